@@ -1,0 +1,11 @@
+// The library's one export, called by the REXX interpreter.
+#include "entry/answer.h"
+#include "platform/platform.h"
+
+extern "C" __attribute__((visibility("default"))) APIRET APIENTRY
+VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv, PCSZ /*queue*/, PRXSTRING result) {
+  if (result == nullptr || result->strptr == nullptr) return 0;
+  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock(),
+                        tolmiran::platform::lead_byte_ranges());
+  return 0;  // every failure is told through the result text
+}

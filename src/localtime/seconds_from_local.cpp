@@ -1,0 +1,74 @@
+// Broken-down local time to time value, with normalisation of the record.
+#include <limits>
+
+#include "localtime/broken_down.h"
+#include "localtime/calendar.h"
+#include "localtime/localtime.h"
+#include "localtime/zone_rule.h"
+
+namespace tolmiran {
+namespace {
+
+std::int32_t saturate(std::int64_t v) {
+  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+}  // namespace
+
+time_value seconds_from_local(tm& local) {
+  // Months outside 0..11 move into neighbouring years (floor division).
+  std::int64_t year = local.tm_year;
+  std::int64_t month = local.tm_mon;
+  if (month < 0) {
+    const std::int64_t k = -month;
+    year -= k / 12 + (k % 12 == 0 ? 0 : 1);
+    month = k % 12 == 0 ? 0 : 12 - k % 12;
+  } else if (month > 11) {
+    year += month / 12;
+    month %= 12;
+  }
+  local.tm_mon = static_cast<std::int32_t>(month);
+  local.tm_year = saturate(year);  // out of range anyway when it saturates
+
+  const std::int64_t full_year = year + 1900;
+  if (full_year < 1970 || full_year > 2037) return -1;
+
+  // Day and time fields have no range test: they carry into neighbours.
+  const std::int64_t days = days_before_year(full_year) +
+                            DaysBeforeMonth[is_leap(full_year)][month] +
+                            std::int64_t{local.tm_mday} - 1;
+  std::int64_t total = days * 86400 + std::int64_t{local.tm_hour} * 3600 +
+                       std::int64_t{local.tm_min} * 60 + local.tm_sec + standard_offset_seconds;
+  // Before 1970-01-01 00:00 standard time, or beyond the last time value.
+  if (total < standard_offset_seconds || total > std::numeric_limits<time_value>::max()) return -1;
+
+  const std::int32_t incoming = local.tm_isdst;
+  const std::int64_t standard = total - standard_offset_seconds;
+  const YearDay yd = year_day_of(standard / 86400);
+  const std::int32_t state = daylight_state(zone_rule, yd.year, yd.yday,
+                                            static_cast<std::int32_t>(standard % 86400),
+                                            DaylightMode::from_local);
+  fill_local_record(standard, state, state == DST_FIRST_HOUR, local);
+
+  switch (state) {
+    case DST_DAYLIGHT:
+      total -= zone_rule.shift_seconds;
+      break;
+    case DST_REPEATED:
+      // The later, standard-time occurrence only when the caller says so.
+      if (incoming == DST_STANDARD) {
+        local.tm_isdst = DST_STANDARD;
+      } else {
+        total -= zone_rule.shift_seconds;
+        local.tm_isdst = incoming == DST_CLOCK ? DST_DAYLIGHT : DST_REPEATED;
+      }
+      break;
+    default:  // none, standard, and the skipped hour read as standard time
+      break;
+  }
+  return total >= 0 ? static_cast<time_value>(total) : -1;
+}
+
+}  // namespace tolmiran

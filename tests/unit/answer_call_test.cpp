@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "entry/answer.h"
+#include "format/decimal.h"
+
+namespace tolmiran {
+namespace {
+
+// 2026-12-16 10:00 EST; day number 20803.
+constexpr time_value now = 1797433200;
+
+// One call through answer_call with a guarded 256-byte result buffer.
+// Arguments: "<omitted>" stands for a left-out argument.
+class Call {
+ public:
+  explicit Call(std::vector<std::string> args, time_value clock = now) : args_(std::move(args)) {
+    buffer_.fill('#');
+    for (const std::string& a : args_) {
+      RXSTRING s;
+      if (a == "<omitted>") {
+        s.strptr = nullptr;
+        s.strlength = 0;
+      } else {
+        s.strptr = const_cast<char*>(a.c_str());
+        s.strlength = a.size();
+      }
+      argv_.push_back(s);
+    }
+    RXSTRING result{result_capacity, buffer_.data()};
+    answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, clock, nullptr);
+    length_ = result.strlength;
+  }
+
+  std::string text() const {
+    for (std::size_t i = result_capacity; i < buffer_.size(); ++i) {
+      if (buffer_[i] != '#') return "<wrote past the result buffer>";
+    }
+    if (length_ >= result_capacity || buffer_[length_] != '\0') return "<no terminator>";
+    return std::string(buffer_.data(), length_);
+  }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<RXSTRING> argv_;
+  std::array<char, result_capacity + 16> buffer_;
+  unsigned long length_ = 0;
+};
+
+struct CallCase {
+  std::vector<std::string> args;
+  std::string expected;
+};
+
+class AnswerCall : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(AnswerCall, Answers) {
+  std::string shown;
+  for (const auto& a : GetParam().args) shown += "[" + a.substr(0, 40) + "]";
+  EXPECT_EQ(Call(GetParam().args).text(), GetParam().expected) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentDay, AnswerCall, ::testing::Values(
+    CallCase{{}, "20803"},
+    CallCase{{"<omitted>"}, "20803"},
+    CallCase{{""}, "20803"}));
+
+INSTANTIATE_TEST_SUITE_P(DayNumberOfText, AnswerCall, ::testing::Values(
+    CallCase{{"12/25/95"}, "9489"},
+    CallCase{{"1/1/70"}, "0"},
+    CallCase{{"9489"}, "9489"},
+    CallCase{{"0"}, "0"},
+    CallCase{{"-5"}, "-5"},
+    CallCase{{"abc"}, "0"},
+    CallCase{{"1/1/38"}, "-1"},
+    CallCase{{"24855"}, "-1"},
+    CallCase{{"-2147483647"}, "-2147483647"}));
+
+INSTANTIATE_TEST_SUITE_P(Formatted, AnswerCall, ::testing::Values(
+    CallCase{{"12/25/95", "%d %B %Y"}, "25 December 1995"},
+    CallCase{{"9489", "%x"}, "12/25/95"},
+    CallCase{{"12/25/95", "%x"}, "12/25/95"},
+    CallCase{{"1", "%H"}, "07"},                   // noon UTC is 07:00 EST
+    CallCase{{"7/4/95", "%H:%M %Z"}, "00:00 EDT"},
+    CallCase{{"<omitted>", "%Y"}, "2026"},
+    CallCase{{"", "%Y %j %H"}, "2026 350 10"},
+    CallCase{{"12/25/95", "%Y", "ignored", "<omitted>"}, "1995"},
+    CallCase{{"12/25/95", ""}, ""},
+    CallCase{{"12/25/95", "<omitted>"}, ""},
+    CallCase{{"12/25/95", std::string(255, 'z')}, std::string(255, 'z')},
+    CallCase{{"12/25/95", std::string(251, 'z') + "%Y"}, std::string(251, 'z') + "1995"},
+    CallCase{{"12/25/95", std::string(256, 'z')}, ""},
+    CallCase{{"12/25/95", std::string(252, 'z') + "%Y"}, ""},
+    CallCase{{"12/25/95", std::string(1 << 20, '%')}, ""}));
+
+INSTANTIATE_TEST_SUITE_P(Refused, AnswerCall, ::testing::Values(
+    CallCase{{"0", "%x"}, "Error converting date"},
+    CallCase{{"-5", "%x"}, "Error converting date"},
+    CallCase{{"abc", "%x"}, "Error converting date"},
+    CallCase{{"1/1/38", "%x"}, "Error converting date"},
+    CallCase{{"1/1/69", "<omitted>"}, "Error converting date"}));
+
+TEST(AnswerCallClock, ClockOutOfRange) {
+  EXPECT_EQ(Call({}, -1).text(), "-1");
+  EXPECT_EQ(Call({"<omitted>", "%Y"}, -1).text(), "Error converting date");
+  EXPECT_EQ(Call({"9489", "%Y"}, -1).text(), "1995");
+}
+
+TEST(AnswerCallClock, LocalTimeBeforeTheEpochHasNoRecord) {
+  // 1970-01-01 03:00 UTC is still 1969 in local time.
+  EXPECT_EQ(Call({"<omitted>", "%Y"}, 10800).text(), "Error converting date");
+  EXPECT_EQ(Call({}, 10800).text(), "0");
+}
+
+TEST(AnswerCallClock, EveningIsAlreadyTomorrowInUniversalTime) {
+  // 19:30 EST on 25 December 1995 is 00:30 UTC on the 26th.
+  EXPECT_EQ(Call({}, 819937800).text(), "9490");
+  EXPECT_EQ(Call({"12/25/95"}, 819937800).text(), "9489");
+}
+
+TEST(DecimalText, SignedThirtyTwoBitValues) {
+  struct { std::int64_t value; const char* expected; } cases[] = {
+      {0, "0"}, {7, "7"}, {-1, "-1"}, {9489, "9489"}, {INT_MAX, "2147483647"},
+      {INT_MIN, "-2147483648"}, {LLONG_MIN, "-9223372036854775808"}};
+  for (const auto& c : cases) {
+    char out[21];
+    const std::uint32_t n = write_decimal(out, c.value, 1);
+    EXPECT_EQ(std::string(out, n), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace tolmiran

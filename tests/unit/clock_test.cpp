@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "localtime/localtime.h"
+
+namespace tolmiran {
+namespace {
+
+struct ReadingCase {
+  ClockReading reading;
+  time_value expected;
+};
+
+class ClockReadingToSeconds : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ClockReadingToSeconds, ReadsLocalWallClock) {
+  EXPECT_EQ(seconds_from_clock_reading(GetParam().reading), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ClockReadingToSeconds, ::testing::Values(
+    ReadingCase{{1995, 12, 25, 0, 0, 0}, 819867600},
+    // The repeated autumn hour counts as daylight time.
+    ReadingCase{{1995, 10, 29, 1, 0, 0}, 814942800},
+    ReadingCase{{1995, 10, 29, 1, 59, 59}, 814946399},
+    ReadingCase{{1995, 10, 29, 2, 0, 0}, 814950000},
+    // The skipped spring hour counts as standard time.
+    ReadingCase{{1995, 4, 2, 1, 0, 0}, 796802400},
+    ReadingCase{{1995, 4, 2, 2, 0, 0}, 796802400},
+    ReadingCase{{1995, 4, 2, 1, 59, 59}, 796805999},
+    ReadingCase{{1969, 12, 31, 23, 0, 0}, -1},
+    ReadingCase{{2038, 1, 1, 0, 0, 0}, -1},
+    ReadingCase{{30000, 1, 1, 0, 0, 0}, -1}));
+
+TEST(ClockReadingFromUtc, FollowsTheFixedRule) {
+  const auto same = [](ClockReading a, ClockReading b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hours == b.hours &&
+           a.minutes == b.minutes && a.seconds == b.seconds;
+  };
+  // 00:30 UTC on 26 December 1995 is 19:30 EST on the 25th.
+  EXPECT_TRUE(same(clock_reading_from_utc(819937800), {1995, 12, 25, 19, 30, 0}));
+  EXPECT_TRUE(same(clock_reading_from_utc(804859200), {1995, 7, 4, 8, 0, 0}));
+  // Beyond the time value's range the date still comes out right.
+  EXPECT_TRUE(same(clock_reading_from_utc(2147483648), {2038, 1, 18, 22, 14, 8}));
+  EXPECT_TRUE(same(clock_reading_from_utc(4102462800), {2100, 1, 1, 0, 0, 0}));
+  EXPECT_TRUE(same(clock_reading_from_utc(0), {1969, 12, 31, 19, 0, 0}));
+  EXPECT_TRUE(same(clock_reading_from_utc(-86400), {1969, 12, 30, 19, 0, 0}));
+}
+
+TEST(ClockReadingFromUtc, RoundTripsThroughTheReading) {
+  // Every hour of 1995 outside the repeated autumn hour maps back to itself.
+  for (time_value t = 788936400; t < 820472400; t += 3600) {
+    if (t == 814946400) continue;  // 01:00 standard time: read as the daylight 01:00
+    EXPECT_EQ(seconds_from_clock_reading(clock_reading_from_utc(t)), t) << t;
+  }
+  EXPECT_EQ(seconds_from_clock_reading(clock_reading_from_utc(814946400)), 814942800);
+  EXPECT_EQ(seconds_from_clock_reading(clock_reading_from_utc(4102462800)), -1);
+}
+
+}  // namespace
+}  // namespace tolmiran
