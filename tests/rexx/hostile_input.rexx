@@ -1,0 +1,80 @@
+/* Whatever a REXX program passes, VESKIN answers sensibly and the
+   interpreter goes on: huge arguments, every byte value, omitted and empty
+   arguments in every position, and many arguments. */
+signal on syntax
+call RxFuncAdd 'VESKIN', 'TOLMIRAN', 'VESKIN'
+failures = 0
+today = VESKIN()
+this_year = VESKIN(, '%Y')
+
+/* One megabyte arguments. */
+mb = 1000000
+call check VESKIN(copies('7', mb)), -1, 'a million digits'
+call check VESKIN(copies(' ', mb)), 0, 'a million spaces'
+call check VESKIN(copies('x', mb) || '12/25/95'), 9489, 'a date after a million bytes'
+call check VESKIN('12/25/95' || copies('y', mb)), 9489, 'a million bytes after a date'
+call check VESKIN('12/25/95', copies('%', mb)), '', 'a million % signs'
+call check VESKIN('12/25/95', copies('%Y', mb)), '', 'a pattern far too long'
+call check VESKIN('12/25/95', copies('%Z', 85)), copies('EST', 85), 'exactly 255 characters'
+call check VESKIN(copies('-', mb)), 0, 'a million minus signs'
+call check VESKIN('-' || copies('9', mb)), -1, 'a huge negative number'
+
+/* Every byte value alone, as a date text and as a pattern. */
+do b = 1 to 255
+  c = d2c(b)
+  select
+    when datatype(c, 'W') then expected = c
+    otherwise expected = 0
+  end
+  call check VESKIN(c), expected, 'byte' b 'as a date'
+  if c == '%' then expected = ''
+  else expected = c
+  call check VESKIN('12/25/95', c), expected, 'byte' b 'as a pattern'
+  call check VESKIN('12/25/95', '%' || c), directive(c), 'byte' b 'after %'
+end
+/* A zero byte ends the text: the part before it counts. */
+call check VESKIN('9489' || '00'x || '/1/1'), 9489, 'a zero byte after a day number'
+call check VESKIN('12/25/95', '%Y' || '00'x || '%m'), '1995', 'a zero byte in a pattern'
+
+/* Omitted and empty arguments in every position. */
+call check VESKIN(,), today, 'VESKIN(,)'
+call check VESKIN(, ''), '', "VESKIN(, '')"
+call check VESKIN('', ''), '', "VESKIN('', '')"
+call check VESKIN('', , ''), '', "VESKIN('', , '')"
+call check VESKIN(, , '%Y'), '', "VESKIN(, , '%Y')"
+call check VESKIN('12/25/95', , '%Y'), '', "VESKIN('12/25/95', , '%Y')"
+call check VESKIN(, '%Y', , ), this_year, "VESKIN(, '%Y', , )"
+call check VESKIN(, , , , , , , , , , , ), today, 'twelve omitted arguments'
+
+/* A dozen arguments: the third and later change nothing. */
+call check VESKIN('12/25/95', '%d %B %Y', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10), '25 December 1995', 'twelve arguments'
+call check VESKIN('12/25/95', '%j', , 'x', , 'y', , , , , , 'z'), '359', 'twelve mixed arguments'
+
+if failures > 0 then do
+  say failures 'failure(s)'
+  exit 1
+end
+say 'hostile input: all passed'
+exit 0
+
+/* The expansion of "%" followed by c for 25 December 1995 00:00 EST. */
+directive: procedure
+  parse arg c
+  letters = 'aAbBcdHIjmMpSUwWxXyYZ%'
+  values = 'Mon Monday Dec December 95/12/25_12:00:00 25 00 12 359 12 00 am 00 52 1 52' ,
+           '12/25/95 12:00:00 95 1995 EST %'
+  p = pos(c, letters)
+  if p > 0 & c \== '' then return translate(word(values, p), ' ', '_')
+  return c
+
+check: procedure expose failures
+  parse arg got, expected, what
+  if got \== expected then do
+    say 'FAIL' what': got "'left(got, 60)'", expected "'left(expected, 60)'"'
+    failures = failures + 1
+  end
+  return
+
+syntax:
+  say 'SYNTAX error' rc 'at line' sigl':' errortext(rc)
+  exit 1
