@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the suite, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency test under
+# ThreadSanitizer, and a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure
+scripts/sanitize.sh
+scripts/fuzz.sh 20

@@ -1,0 +1,50 @@
+// The answer to a call built from arbitrary bytes: the clock, the argument
+// count and each argument (omitted, empty or any text) come from the input.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "entry/answer.h"
+
+namespace {
+
+constexpr unsigned char guard = 0xA5;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 5) return 0;
+  std::int32_t now;
+  std::memcpy(&now, data, sizeof now);
+  const unsigned argc = data[4] % 6;
+  data += 5;
+  size -= 5;
+
+  // Arguments are separated by 0xFF; a lone 0xFE stands for an omitted one.
+  std::vector<std::vector<char>> texts(argc);
+  std::vector<RXSTRING> argv(argc);
+  for (unsigned i = 0; i < argc; ++i) {
+    std::size_t n = 0;
+    while (n < size && data[n] != 0xFF) ++n;
+    texts[i].assign(data, data + n);
+    texts[i].push_back('\0');  // the interpreter's strings carry a zero byte
+    const bool omitted = n == 1 && data[0] == 0xFE;
+    argv[i].strptr = omitted ? nullptr : texts[i].data();
+    argv[i].strlength = omitted ? 0 : n;
+    data += n < size ? n + 1 : n;
+    size -= n < size ? n + 1 : n;
+  }
+
+  unsigned char buffer[tolmiran::result_capacity + 32];
+  std::memset(buffer, guard, sizeof buffer);
+  RXSTRING result{tolmiran::result_capacity, reinterpret_cast<char*>(buffer)};
+  tolmiran::answer_call(argc, argc == 0 ? nullptr : argv.data(), result, now, nullptr);
+
+  if (result.strlength > 255) std::abort();
+  if (buffer[result.strlength] != '\0') std::abort();
+  for (std::size_t i = tolmiran::result_capacity; i < sizeof buffer; ++i) {
+    if (buffer[i] != guard) std::abort();
+  }
+  return 0;
+}
