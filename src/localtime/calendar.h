@@ -1,6 +1,7 @@
 // Calendar arithmetic over 1970..2038: every fourth year is a leap year.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tolmiran {
@@ -28,31 +29,25 @@ struct YearDay {
 };
 
 // Year and 0-based day of the year of day d >= 0 counted from 1970-01-01.
-constexpr YearDay year_day_of(std::int64_t d) {
-  // Four-year cycles starting 1970: 365, 365, 366, 365 days.
-  const std::int64_t cycle = d / 1461;
-  std::int64_t rest = d % 1461;
-  std::int64_t year = 1970 + cycle * 4;
-  if (rest >= 365) {
-    rest -= 365;
-    ++year;
-    if (rest >= 365) {
-      rest -= 365;
-      ++year;
-      if (rest >= 366) {
-        rest -= 366;
-        ++year;
+constexpr YearDay year_day_of(std::int32_t d) {
+  // Four-year cycles starting 1970: 365, 365, 366 and 365 days, so year k
+  // of a cycle starts on day 365 * k, one day later for k = 3.
+  const std::int32_t rest = d % 1461;
+  const std::int32_t k = (rest >= 365) + (rest >= 730) + (rest >= 1096);
+  return {1970 + d / 1461 * 4 + k, rest - 365 * k - (k == 3)};
+}
+
+// Month (0 = January) of each day of the year, for common and leap years.
+inline constexpr auto MonthOfYday = [] {
+  std::array<std::array<std::uint8_t, 366>, 2> months{};
+  for (int leap = 0; leap < 2; ++leap) {
+    for (std::uint8_t m = 0; m < 12; ++m) {
+      for (std::int32_t d = DaysBeforeMonth[leap][m]; d < DaysBeforeMonth[leap][m + 1]; ++d) {
+        months[static_cast<std::size_t>(leap)][static_cast<std::size_t>(d)] = m;
       }
     }
   }
-  return {static_cast<std::int32_t>(year), static_cast<std::int32_t>(rest)};
-}
-
-// Month (0 = January) holding day `yday` of a year.
-constexpr std::int32_t month_of_yday(const std::int32_t* days_before, std::int32_t yday) {
-  std::int32_t m = yday / 32;  // never past the right month
-  while (days_before[m + 1] <= yday) ++m;
-  return m;
-}
+  return months;
+}();
 
 }  // namespace tolmiran

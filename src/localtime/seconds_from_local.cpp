@@ -4,6 +4,7 @@
 #include "localtime/broken_down.h"
 #include "localtime/calendar.h"
 #include "localtime/localtime.h"
+#include "localtime/zone_daylight.h"
 #include "localtime/zone_rule.h"
 
 namespace tolmiran {
@@ -36,21 +37,37 @@ time_value seconds_from_local(tm& local) {
   if (full_year < 1970 || full_year > 2037) return -1;
 
   // Day and time fields have no range test: they carry into neighbours.
-  const std::int64_t days = days_before_year(full_year) +
-                            DaysBeforeMonth[is_leap(full_year)][month] +
-                            std::int64_t{local.tm_mday} - 1;
-  std::int64_t total = days * 86400 + std::int64_t{local.tm_hour} * 3600 +
-                       std::int64_t{local.tm_min} * 60 + local.tm_sec + standard_offset_seconds;
-  // Before 1970-01-01 00:00 standard time, or beyond the last time value.
-  if (total < standard_offset_seconds || total > std::numeric_limits<time_value>::max()) return -1;
+  const int leap = is_leap(full_year);
+  std::int32_t day;
+  std::int32_t second;
+  YearDay year_day;
+  std::int64_t total;
+  if (local.tm_mday >= 1 && local.tm_mday <= DaysBeforeMonth[leap][month + 1] - DaysBeforeMonth[leap][month] &&
+      local.tm_hour >= 0 && local.tm_hour < 24 && local.tm_min >= 0 && local.tm_min < 60 &&
+      local.tm_sec >= 0 && local.tm_sec < 60) {
+    // Nothing carries: the date and time are the record's own.
+    year_day = {static_cast<std::int32_t>(full_year), DaysBeforeMonth[leap][month] + local.tm_mday - 1};
+    day = static_cast<std::int32_t>(days_before_year(full_year)) + year_day.yday;
+    second = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    total = std::int64_t{day} * 86400 + second + standard_offset_seconds;
+  } else {
+    const std::int64_t days = days_before_year(full_year) + DaysBeforeMonth[leap][month] +
+                              std::int64_t{local.tm_mday} - 1;
+    total = days * 86400 + std::int64_t{local.tm_hour} * 3600 + std::int64_t{local.tm_min} * 60 +
+            local.tm_sec + standard_offset_seconds;
+    // Before 1970-01-01 00:00 standard time, or beyond the last time value.
+    if (total < standard_offset_seconds || total > std::numeric_limits<time_value>::max()) return -1;
+    const std::int32_t standard = static_cast<std::int32_t>(total - standard_offset_seconds);
+    day = standard / 86400;
+    second = standard % 86400;
+    year_day = year_day_of(day);
+  }
 
   const std::int32_t incoming = local.tm_isdst;
-  const std::int64_t standard = total - standard_offset_seconds;
-  const YearDay yd = year_day_of(standard / 86400);
-  const std::int32_t state = daylight_state(zone_rule, yd.year, yd.yday,
-                                            static_cast<std::int32_t>(standard % 86400),
-                                            DaylightMode::from_local);
-  fill_local_record(standard, state, state == DST_FIRST_HOUR, local);
+  const std::int32_t state =
+      zone_daylight_state(year_day.year, year_day.yday, second, DaylightMode::from_local);
+  if (state == DST_FIRST_HOUR) shift_to_daylight(day, year_day, second);
+  fill_local_record(day, year_day, second, state, local);
 
   switch (state) {
     case DST_DAYLIGHT:

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "localtime/calendar.h"
+
 namespace tolmiran {
 
 struct ZoneRule {
@@ -40,7 +42,30 @@ enum DaylightState : std::int32_t {
 enum class DaylightMode { from_seconds, from_local };
 
 // Day of the year (0-based) that a begin or end rule names in `year`.
-std::int32_t rule_day(std::int32_t year, std::int32_t month, std::int32_t week, std::int32_t day);
+constexpr std::int32_t rule_day(std::int32_t year, std::int32_t month, std::int32_t week,
+                                std::int32_t day) {
+  const std::int32_t* days_before = DaysBeforeMonth[is_leap(year)];
+  if (week == 0) return days_before[month - 1] + day - 1;
+  const std::int64_t year_start = days_before_year(year);
+  if (week > 0) {
+    const std::int32_t first = days_before[month - 1];
+    const std::int32_t first_sunday = first + (7 - weekday_of_day(year_start + first)) % 7;
+    return first_sunday + 7 * (week - 1) + day;
+  }
+  const std::int32_t last = days_before[month] - 1;
+  const std::int32_t last_sunday = last - weekday_of_day(year_start + last);
+  return last_sunday - 7 * (-week - 1) + day;
+}
+
+struct ChangeDays {
+  std::int32_t begin;  // days of the year
+  std::int32_t end;
+};
+
+constexpr ChangeDays change_days_of(const ZoneRule& rule, std::int32_t year) {
+  return {rule_day(year, rule.begin_month, rule.begin_week, rule.begin_day),
+          rule_day(year, rule.end_month, rule.end_week, rule.end_day)};
+}
 
 // State of a moment given on the standard-time clock as year, day of the
 // year and second of the day.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localtime/zone_daylight.h"
 #include "localtime/zone_rule.h"
 
 namespace tolmiran {
@@ -96,6 +97,26 @@ TEST(ZoneName, ChosenByDaylightState) {
   unnamed.daylight_name[0] = '\0';
   EXPECT_STREQ(zone_name(unnamed, 0), "");
   EXPECT_STREQ(zone_name(unnamed, 2), "");  // never falls back to the other name
+}
+
+}  // namespace
+}  // namespace tolmiran
+
+namespace tolmiran {
+namespace {
+
+TEST(ZoneDaylightState, MatchesTheRuleForEveryDayOfEveryYear) {
+  for (std::int32_t year = 1970; year <= 2040; ++year) {
+    for (std::int32_t yday = 0; yday < 366; ++yday) {
+      for (std::int32_t second : {0, 3599, 3600, 5400, 7199, 7200, 43200, 86399}) {
+        for (DaylightMode mode : {DaylightMode::from_seconds, DaylightMode::from_local}) {
+          ASSERT_EQ(zone_daylight_state(year, yday, second, mode),
+                    daylight_state(zone_rule, year, yday, second, mode))
+              << year << " day " << yday << " second " << second;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

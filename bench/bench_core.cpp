@@ -1,0 +1,175 @@
+// Each operation beside the C library doing the same work under the POSIX
+// rule that describes the same local time.
+#define INCL_RXFUNC
+#include <rexxsaa.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "date_text/read_date_text.h"
+#include "format/format_date.h"
+#include "localtime/localtime.h"
+
+extern "C" APIRET APIENTRY VESKIN(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
+
+namespace {
+
+// 4096 time values spread over 1970..2037, both daylight states included;
+// a power of two so that the loops step through them with a mask.
+constexpr std::size_t spread = 4096;
+std::vector<std::int32_t> spread_of_times() {
+  std::vector<std::int32_t> times;
+  for (std::size_t k = 0; k < spread; ++k) {
+    const std::int64_t n = static_cast<std::int64_t>(k);
+    times.push_back(static_cast<std::int32_t>(86400 + n * 523877 + 3607 * (n % 24)));
+  }
+  return times;
+}
+
+const std::vector<std::int32_t>& times() {
+  static const std::vector<std::int32_t> values = spread_of_times();
+  return values;
+}
+
+void use_reference_zone() {
+  setenv("TZ", "EST5EDT,M4.1.0/1,M10.5.0/2", 1);
+  tzset();
+}
+
+void BM_local_from_seconds(benchmark::State& state) {
+  const std::vector<std::int32_t>& values = times();
+  std::size_t i = 0;
+  tolmiran::tm out{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tolmiran::local_from_seconds(values[i++ % spread], out));
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_local_from_seconds);
+
+void BM_localtime_r(benchmark::State& state) {
+  use_reference_zone();
+  const std::vector<std::int32_t>& values = times();
+  std::size_t i = 0;
+  struct ::tm out{};
+  for (auto _ : state) {
+    const time_t t = values[i++ % spread];
+    benchmark::DoNotOptimize(localtime_r(&t, &out));
+  }
+}
+BENCHMARK(BM_localtime_r);
+
+std::vector<tolmiran::tm> local_records() {
+  std::vector<tolmiran::tm> records;
+  for (std::int32_t t : times()) {
+    tolmiran::tm r{};
+    if (tolmiran::local_from_seconds(t, r)) records.push_back(r);
+  }
+  return records;
+}
+
+void BM_seconds_from_local(benchmark::State& state) {
+  const std::vector<tolmiran::tm> records = local_records();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    tolmiran::tm r = records[i++ % spread];
+    benchmark::DoNotOptimize(tolmiran::seconds_from_local(r));
+  }
+}
+BENCHMARK(BM_seconds_from_local);
+
+void BM_mktime(benchmark::State& state) {
+  use_reference_zone();
+  std::vector<struct ::tm> records;
+  for (const tolmiran::tm& r : local_records()) {
+    struct ::tm c{};
+    c.tm_sec = r.tm_sec;
+    c.tm_min = r.tm_min;
+    c.tm_hour = r.tm_hour;
+    c.tm_mday = r.tm_mday;
+    c.tm_mon = r.tm_mon;
+    c.tm_year = r.tm_year;
+    c.tm_isdst = -1;
+    records.push_back(c);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    struct ::tm c = records[i++ % spread];
+    benchmark::DoNotOptimize(mktime(&c));
+  }
+}
+BENCHMARK(BM_mktime);
+
+constexpr tolmiran::time_value today = 1797433200;
+
+void BM_read_date_text(benchmark::State& state, const char* text) {
+  const std::size_t length = std::strlen(text);
+  for (auto _ : state) benchmark::DoNotOptimize(tolmiran::read_date_text(text, length, today));
+}
+BENCHMARK_CAPTURE(BM_read_date_text, mdy, "12/25/95");
+BENCHMARK_CAPTURE(BM_read_date_text, ymd, "1995/12/25");
+
+void BM_strptime_mktime(benchmark::State& state, const char* text, const char* format) {
+  use_reference_zone();
+  for (auto _ : state) {
+    struct ::tm c{};
+    c.tm_isdst = -1;
+    strptime(text, format, &c);
+    benchmark::DoNotOptimize(mktime(&c));
+  }
+}
+BENCHMARK_CAPTURE(BM_strptime_mktime, mdy, "12/25/95", "%m/%d/%y");
+BENCHMARK_CAPTURE(BM_strptime_mktime, ymd, "1995/12/25", "%Y/%m/%d");
+
+void BM_format_date(benchmark::State& state, const char* pattern) {
+  const std::vector<tolmiran::tm> records = local_records();
+  const std::size_t length = std::strlen(pattern);
+  char buffer[256];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tolmiran::format_date(buffer, sizeof buffer, pattern, length,
+                                                   records[i++ % spread], nullptr));
+  }
+}
+BENCHMARK_CAPTURE(BM_format_date, long_date, "%A, %B %d, %Y");
+BENCHMARK_CAPTURE(BM_format_date, date_time_zone, "%x %X %Z");
+
+void BM_strftime(benchmark::State& state, const char* pattern) {
+  use_reference_zone();
+  std::vector<struct ::tm> records;
+  for (std::int32_t t : times()) {
+    const time_t when = t;
+    struct ::tm c{};
+    localtime_r(&when, &c);
+    records.push_back(c);
+  }
+  char buffer[256];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(strftime(buffer, sizeof buffer, pattern, &records[i++ % spread]));
+  }
+}
+BENCHMARK_CAPTURE(BM_strftime, long_date, "%A, %B %d, %Y");
+BENCHMARK_CAPTURE(BM_strftime, date_time_zone, "%x %X %Z");
+
+void BM_VESKIN(benchmark::State& state, std::vector<const char*> args) {
+  std::vector<RXSTRING> argv;
+  for (const char* a : args) argv.push_back(RXSTRING{std::strlen(a), const_cast<char*>(a)});
+  char buffer[256];
+  for (auto _ : state) {
+    RXSTRING result{sizeof buffer, buffer};
+    benchmark::DoNotOptimize(
+        VESKIN("VESKIN", argv.size(), argv.empty() ? nullptr : argv.data(), nullptr, &result));
+  }
+}
+BENCHMARK_CAPTURE(BM_VESKIN, no_argument, std::vector<const char*>{});
+BENCHMARK_CAPTURE(BM_VESKIN, date_text, std::vector<const char*>{"12/25/95"});
+BENCHMARK_CAPTURE(BM_VESKIN, formatted, std::vector<const char*>{"12/25/95", "%d %B %Y"});
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+// The daylight-saving state under the library's own rule, from a table of
+// its change moments: the conversions' fast path.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "localtime/zone_rule.h"
+
+namespace tolmiran {
+
+// A year's changes as seconds since the year began on the standard-time clock.
+struct ChangeMoments {
+  std::int32_t first_hour;      // daylight time begins: the skipped hour
+  std::int32_t daylight;        // the skipped hour is over
+  std::int32_t repeated_hour;   // daylight time ends: the hour that comes twice
+  std::int32_t after_repeated;  // the repeated hour is over
+};
+
+// Every year a time value can fall in.
+inline constexpr std::int32_t first_moment_year = 1970;
+inline constexpr std::int32_t last_moment_year = 2038;
+
+constexpr bool daylight_within_each_year() {
+  for (std::int32_t year = first_moment_year; year <= last_moment_year; ++year) {
+    const ChangeDays days = change_days_of(zone_rule, year);
+    if (days.begin >= days.end) return false;
+  }
+  return true;
+}
+static_assert(daylight_within_each_year(), "the change moments assume begin before end");
+
+inline constexpr auto zone_change_moments = [] {
+  std::array<ChangeMoments, last_moment_year - first_moment_year + 1> moments{};
+  for (std::int32_t year = first_moment_year; year <= last_moment_year; ++year) {
+    const ChangeDays days = change_days_of(zone_rule, year);
+    const std::int32_t begin = days.begin * 86400 + zone_rule.begin_seconds;
+    const std::int32_t end = days.end * 86400 + zone_rule.end_seconds - zone_rule.shift_seconds;
+    moments[static_cast<std::size_t>(year - first_moment_year)] = {
+        begin, begin + zone_rule.shift_seconds, end, end + zone_rule.shift_seconds};
+  }
+  return moments;
+}();
+
+// daylight_state(zone_rule, ...), by comparing one moment of the year with
+// the year's change moments; without branches, since the state of a moment
+// is rarely that of the one converted before it.
+inline std::int32_t zone_daylight_state(std::int32_t year, std::int32_t yday, std::int32_t second,
+                                        DaylightMode mode) {
+  if (year < first_moment_year || year > last_moment_year) {
+    return daylight_state(zone_rule, year, yday, second, mode);
+  }
+  const ChangeMoments& m = zone_change_moments[static_cast<std::size_t>(year - first_moment_year)];
+  const std::int32_t moment = yday * 86400 + second;
+  const std::int32_t in_first_hour_or_later = moment >= m.first_hour;
+  const std::int32_t in_daylight_or_later = moment >= m.daylight;
+  const std::int32_t ended = moment >= m.repeated_hour;
+  const std::int32_t in_repeated =
+      ended & (moment < m.after_repeated) & (mode == DaylightMode::from_local);
+  return (in_first_hour_or_later + in_daylight_or_later) * (1 - ended) + DST_REPEATED * in_repeated;
+}
+
+}  // namespace tolmiran
