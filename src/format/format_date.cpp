@@ -1,6 +1,7 @@
 #include "format/format_date.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "format/decimal.h"
 #include "format/time_texts.h"
@@ -18,10 +19,33 @@ struct Pattern {
   }
 };
 
+// The lead bytes as a set of 256 bits, for one look-up per pattern byte.
+struct LeadByteSet {
+  std::uint64_t words[4];
+
+  bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1; }
+};
+
+LeadByteSet lead_byte_set(const LeadByteRanges* ranges) {
+  LeadByteSet set{};
+  if (ranges == nullptr) return set;
+  // The pairs up to the first one with a zero byte; the zero byte itself is
+  // never a lead byte, and a pair holding it ends the list.
+  for (std::size_t i = 0; i + 1 < sizeof ranges->pairs; i += 2) {
+    const unsigned first = ranges->pairs[i];
+    const unsigned last = ranges->pairs[i + 1];
+    if (first == 0 || last == 0) break;
+    for (unsigned byte = first; byte <= last; ++byte) {
+      set.words[byte >> 6] |= std::uint64_t{1} << (byte & 63);
+    }
+  }
+  return set;
+}
+
 // What one top-level expansion carries into its nested composites.
 struct Expansion {
-  const tm& time;
-  const LeadByteRanges* lead_bytes;
+  tm time;
+  LeadByteSet lead_bytes;
   bool composite_active[3];  // %x, %X, %c: never nested in themselves
 };
 
@@ -39,61 +63,58 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
 
 // Entry `index` of the group of `count` texts at `first`; a field outside
 // its normal range gives no text rather than a read outside the group.
-const char* time_text(int first, std::int64_t index, int count) {
-  return index >= 0 && index < count ? TimeTexts[first + index] : "";
+std::string_view time_text(int first, std::int64_t index, int count) {
+  return index >= 0 && index < count ? TimeTexts[first + index] : std::string_view{};
+}
+
+// Copies a short piece with two fixed-size, possibly overlapping moves: the
+// pieces are a few bytes long, too short for a general copy to pay off.
+void copy_piece(char* out, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + n - 4, from + n - 4, 4);
+  } else if (n >= 2 && n < 4) {
+    std::memcpy(out, from, 2);
+    std::memcpy(out + n - 2, from + n - 2, 2);
+  } else if (n == 1) {
+    out[0] = from[0];
+  } else if (n > 16) {
+    std::memcpy(out, from, n);
+  }
+}
+
+// A piece is placed whole, with a byte left for the terminator, or not at all.
+Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
+  if (text.empty()) return {Outcome::placed, 0};  // %Z without a name
+  if (text.size() >= remaining) return no_room;
+  copy_piece(out, text.data(), text.size());
+  return {Outcome::placed, static_cast<std::uint32_t>(text.size())};
+}
+
+Piece place_number(char* out, std::uint32_t remaining, std::int64_t value, std::uint32_t digits) {
+  char scratch[20];
+  const std::uint32_t n = write_decimal(scratch, value, digits);
+  return place_text(out, remaining, std::string_view(scratch, n));
 }
 
 Piece expand_composite(char* out, std::uint32_t remaining, int which, Expansion& expansion) {
   static constexpr int patterns[3] = {date_pattern_text, time_pattern_text, date_time_pattern_text};
   if (expansion.composite_active[which]) return not_directive;
   expansion.composite_active[which] = true;
-  const char* text = TimeTexts[patterns[which]];
-  const std::uint32_t n = expand(out, remaining, Pattern{text, std::strlen(text)}, expansion);
+  const std::string_view text = TimeTexts[patterns[which]];
+  const std::uint32_t n = expand(out, remaining, Pattern{text.data(), text.size()}, expansion);
   expansion.composite_active[which] = false;
   if (n == 0) return no_room;
   return {Outcome::placed, n};
 }
 
-// Renders a directive's text into `scratch` (20 bytes); returns its length,
-// or -1 when `letter` names no such directive.
-int render_directive(char* scratch, unsigned char letter, const tm& t) {
-  const auto text = [&](const char* s) {
-    const std::size_t n = std::strlen(s);
-    std::memcpy(scratch, s, n);
-    return static_cast<int>(n);
-  };
-  const auto digits = [&](std::int64_t value, std::uint32_t width) {
-    return static_cast<int>(write_decimal(scratch, value, width));
-  };
-  const std::int64_t hour = t.tm_hour;
-  switch (letter) {
-    case 'a': return text(time_text(abbreviated_day_text, t.tm_wday, 7));
-    case 'A': return text(time_text(full_day_text, t.tm_wday, 7));
-    case 'b': return text(time_text(abbreviated_month_text, t.tm_mon, 12));
-    case 'B': return text(time_text(full_month_text, t.tm_mon, 12));
-    case 'd': return digits(t.tm_mday, 2);
-    case 'H': return digits(hour, 2);
-    case 'I': return digits(hour % 12 == 0 ? 12 : hour % 12, 2);
-    case 'j': return digits(std::int64_t{t.tm_yday} + 1, 3);
-    case 'm': return digits(std::int64_t{t.tm_mon} + 1, 2);
-    case 'M': return digits(t.tm_min, 2);
-    case 'p': return text(time_text(half_day_text, hour < 0 ? -1 : hour / 12, 2));
-    case 'S': return digits(t.tm_sec, 2);
-    case 'U': return digits((std::int64_t{t.tm_yday} + 7 - t.tm_wday) / 7, 2);
-    case 'w': return digits(t.tm_wday, 1);
-    case 'W': {
-      const std::int64_t days_since_monday = t.tm_wday >= 1 && t.tm_wday <= 6 ? t.tm_wday - 1 : 6;
-      return digits((std::int64_t{t.tm_yday} + 7 - days_since_monday) / 7, 2);
-    }
-    case 'y': return digits(t.tm_year % 100, 2);
-    case 'Y': return digits(std::int64_t{t.tm_year} + 1900, 4);
-    case 'Z': return text(zone_name(zone_rule, t.tm_isdst));
-    default: return -1;
-  }
-}
-
 Piece expand_directive(char* out, std::uint32_t remaining, unsigned char letter,
                        Expansion& expansion) {
+  const tm& t = expansion.time;
+  const std::int64_t hour = t.tm_hour;
   switch (letter) {
     case '%':
       out[0] = '%';  // remaining is at least 1 here
@@ -101,15 +122,29 @@ Piece expand_directive(char* out, std::uint32_t remaining, unsigned char letter,
     case 'x': return expand_composite(out, remaining, 0, expansion);
     case 'X': return expand_composite(out, remaining, 1, expansion);
     case 'c': return expand_composite(out, remaining, 2, expansion);
-    default: break;
+    case 'a': return place_text(out, remaining, time_text(abbreviated_day_text, t.tm_wday, 7));
+    case 'A': return place_text(out, remaining, time_text(full_day_text, t.tm_wday, 7));
+    case 'b': return place_text(out, remaining, time_text(abbreviated_month_text, t.tm_mon, 12));
+    case 'B': return place_text(out, remaining, time_text(full_month_text, t.tm_mon, 12));
+    case 'p': return place_text(out, remaining, time_text(half_day_text, hour < 0 ? -1 : hour / 12, 2));
+    case 'Z': return place_text(out, remaining, zone_name(zone_rule, t.tm_isdst));
+    case 'd': return place_number(out, remaining, t.tm_mday, 2);
+    case 'H': return place_number(out, remaining, hour, 2);
+    case 'I': return place_number(out, remaining, hour % 12 == 0 ? 12 : hour % 12, 2);
+    case 'j': return place_number(out, remaining, std::int64_t{t.tm_yday} + 1, 3);
+    case 'm': return place_number(out, remaining, std::int64_t{t.tm_mon} + 1, 2);
+    case 'M': return place_number(out, remaining, t.tm_min, 2);
+    case 'S': return place_number(out, remaining, t.tm_sec, 2);
+    case 'U': return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - t.tm_wday) / 7, 2);
+    case 'w': return place_number(out, remaining, t.tm_wday, 1);
+    case 'W': {
+      const std::int64_t days_since_monday = t.tm_wday >= 1 && t.tm_wday <= 6 ? t.tm_wday - 1 : 6;
+      return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - days_since_monday) / 7, 2);
+    }
+    case 'y': return place_number(out, remaining, t.tm_year % 100, 2);
+    case 'Y': return place_number(out, remaining, std::int64_t{t.tm_year} + 1900, 4);
+    default: return not_directive;
   }
-  char scratch[20];
-  const int n = render_directive(scratch, letter, expansion.time);
-  if (n < 0) return not_directive;
-  if (n == 0) return {Outcome::placed, 0};  // %Z without a name
-  if (static_cast<std::uint32_t>(n) >= remaining) return no_room;
-  std::memcpy(out, scratch, static_cast<std::size_t>(n));
-  return {Outcome::placed, static_cast<std::uint32_t>(n)};
 }
 
 std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansion& expansion) {
@@ -122,7 +157,7 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
       out[count] = '\0';
       return count;
     }
-    if (is_lead_byte(expansion.lead_bytes, byte)) {
+    if (expansion.lead_bytes.contains(byte)) {
       // A double-byte character goes whole, its second byte never read as "%".
       do {
         if (capacity - count <= 2) return 0;
@@ -132,7 +167,7 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
         if (second == 0) return count + 1;  // a lead byte ends the pattern
         count += 2;
         read += 2;
-      } while (is_lead_byte(expansion.lead_bytes, pattern.at(read)));
+      } while (expansion.lead_bytes.contains(pattern.at(read)));
       continue;
     }
     if (byte == '%') {
@@ -156,7 +191,7 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
 std::uint32_t format_date(char* buffer, std::uint32_t capacity, const char* pattern,
                           std::size_t pattern_length, const tm& time,
                           const LeadByteRanges* lead_bytes) {
-  Expansion expansion{time, lead_bytes, {false, false, false}};
+  Expansion expansion{time, lead_byte_set(lead_bytes), {false, false, false}};
   return expand(buffer, capacity, Pattern{pattern, pattern_length}, expansion);
 }
 

@@ -39,17 +39,6 @@ bool same_charset(const char* given, const char* known) {
 
 }  // namespace
 
-bool is_lead_byte(const LeadByteRanges* ranges, unsigned char byte) {
-  if (byte == 0 || ranges == nullptr) return false;
-  for (std::size_t i = 0; i + 1 < sizeof ranges->pairs; i += 2) {
-    const std::uint8_t first = ranges->pairs[i];
-    const std::uint8_t last = ranges->pairs[i + 1];
-    if (first == 0 || last == 0) return false;
-    if (first <= byte && byte <= last) return true;
-  }
-  return false;
-}
-
 LeadByteRanges lead_byte_ranges_for_charset(const char* charset) {
   if (charset != nullptr) {
     for (const CharsetRanges& known : known_charsets) {

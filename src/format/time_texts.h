@@ -1,6 +1,8 @@
 // The fixed English texts of the date formatter.
 #pragma once
 
+#include <string_view>
+
 namespace tolmiran {
 
 inline constexpr int abbreviated_day_text = 0;
@@ -13,7 +15,7 @@ inline constexpr int date_time_pattern_text = 40;
 inline constexpr int half_day_text = 41;
 inline constexpr int time_text_count = 43;
 
-inline constexpr const char* TimeTexts[time_text_count] = {
+inline constexpr std::string_view TimeTexts[time_text_count] = {
     "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat",
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec",
