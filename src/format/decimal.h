@@ -5,8 +5,11 @@
 
 namespace tolmiran {
 
+// Any value: see write_decimal.
+std::uint32_t write_decimal_any(char* out, std::int64_t value, std::uint32_t min_digits);
+
 // Writes value with at least `min_digits` digits (zero-padded), "-" before
-// the magnitude of a negative value. `out` must hold 21 bytes. Returns the
+// the magnitude of a negative value. `out` must hold 20 bytes. Returns the
 // length; writes no terminator.
 inline std::uint32_t write_decimal(char* out, std::int64_t value, std::uint32_t min_digits) {
   // Most fields of a date: two digits, or a year of four.
@@ -23,23 +26,7 @@ inline std::uint32_t write_decimal(char* out, std::int64_t value, std::uint32_t 
     out[3] = static_cast<char>('0' + v % 10);
     return 4;
   }
-
-  // Magnitude as unsigned, so the most negative value has one too.
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
-  char digits[20];
-  std::uint32_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (min_digits > sizeof digits) min_digits = sizeof digits;
-  while (count < min_digits) digits[count++] = '0';
-
-  std::uint32_t length = 0;
-  if (value < 0) out[length++] = '-';
-  while (count > 0) out[length++] = digits[--count];
-  return length;
+  return write_decimal_any(out, value, min_digits);
 }
 
 }  // namespace tolmiran

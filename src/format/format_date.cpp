@@ -67,6 +67,9 @@ std::string_view time_text(int first, std::int64_t index, int count) {
   return index >= 0 && index < count ? TimeTexts[first + index] : std::string_view{};
 }
 
+// The longest number a directive writes: a sign and 19 digits.
+constexpr std::uint32_t max_number_length = 20;
+
 // Copies a short piece with two fixed-size, possibly overlapping moves: the
 // pieces are a few bytes long, too short for a general copy to pay off.
 void copy_piece(char* out, const char* from, std::size_t n) {
@@ -95,7 +98,10 @@ Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
 }
 
 Piece place_number(char* out, std::uint32_t remaining, std::int64_t value, std::uint32_t digits) {
-  char scratch[20];
+  if (remaining > max_number_length) {  // fits whatever the value: no scratch copy
+    return {Outcome::placed, write_decimal(out, value, digits)};
+  }
+  char scratch[max_number_length];
   const std::uint32_t n = write_decimal(scratch, value, digits);
   return place_text(out, remaining, std::string_view(scratch, n));
 }
