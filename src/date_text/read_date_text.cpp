@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "localtime/zone_rule.h"
+
 namespace tolmiran {
 namespace {
 
 constexpr std::int32_t last_day_number = 24854;  // its noon is the last that fits
+constexpr std::uint64_t largest_value = std::numeric_limits<std::int32_t>::max();
 
 // A read-only view of the text that ends at its first zero byte or its length.
 struct Text {
@@ -20,52 +23,66 @@ struct Text {
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// A run of digits [begin, end). Absent fields have present == false.
+// A run of digits and its value. A field that is not there has present false.
 struct Field {
   bool present = false;
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  bool empty() const { return begin == end; }
+  bool empty = true;
+  bool too_large = false;  // past the signed 32-bit range
+  std::int32_t value = 0;
+  std::size_t end = 0;     // the byte after the run
 };
 
-// Skips non-digits from `from` and takes the digit run that follows.
-Field digit_run_from(const Text& text, std::size_t from) {
+// Reads the digit run that starts at `from`.
+Field digit_run_at(const Text& text, std::size_t from) {
+  Field field;
+  field.present = true;
+  std::uint64_t value = 0;
   std::size_t i = from;
-  while (text.at(i) != 0 && !is_digit(text.at(i))) ++i;
-  Field field{true, i, i};
-  while (is_digit(text.at(field.end))) ++field.end;
+  for (unsigned char c = text.at(i); is_digit(c); c = text.at(++i)) {
+    value = value * 10 + (c - '0');
+    if (value > largest_value) {  // stays past the range whatever follows
+      field.too_large = true;
+      value = largest_value;
+    }
+  }
+  field.empty = i == from;
+  field.value = static_cast<std::int32_t>(value);
+  field.end = i;
   return field;
 }
 
-// Value of a digit run; false when it passes the signed 32-bit range.
-bool run_value(const Text& text, std::size_t begin, std::size_t end, std::int32_t& value) {
-  std::int64_t v = 0;
-  for (std::size_t i = begin; i < end; ++i) {
-    v = v * 10 + (text.at(i) - '0');
-    if (v > std::numeric_limits<std::int32_t>::max()) return false;
+// Skips bytes that are not digits from `from`, then reads the run there.
+Field next_field(const Text& text, std::size_t from) {
+  std::size_t i = from;
+  for (unsigned char c = text.at(i); c != 0 && !is_digit(c); c = text.at(++i)) {
   }
-  value = static_cast<std::int32_t>(v);
-  return true;
+  return digit_run_at(text, i);
 }
 
-time_value day_number_time(std::int32_t n) {
-  if (n <= 0) return 0;
-  if (n > last_day_number) return -1;
-  return n * 86400 + 43200;  // noon universal time of day n
+time_value day_number_time(const Field& field) {
+  if (field.too_large || field.value > last_day_number) return -1;
+  if (field.value <= 0) return 0;
+  return field.value * 86400 + 43200;  // noon universal time of day n
 }
 
-time_value date_time(const Text& text, const Field (&fields)[3], time_value now) {
-  std::int32_t values[3] = {0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    if (fields[k].present && !run_value(text, fields[k].begin, fields[k].end, values[k])) return -1;
+time_value date_time(const Field (&fields)[3], time_value now) {
+  for (const Field& field : fields) {
+    if (field.too_large) return -1;
   }
+  const bool has_year = fields[2].present && !fields[2].empty;
   tm local{};
-  if (!local_from_seconds(now, local)) return -1;
+  if (!fields[0].empty && !fields[1].empty && has_year) {
+    // Today's date would be replaced whole, and at midnight its daylight
+    // state never matters: only whether today has a local time at all.
+    if (now < standard_offset_seconds) return -1;
+  } else if (!local_from_seconds(now, local)) {
+    return -1;
+  }
   local.tm_sec = local.tm_min = local.tm_hour = 0;
   // A missing or empty field keeps today's value.
-  if (!fields[0].empty()) local.tm_mon = values[0];
-  if (!fields[1].empty()) local.tm_mday = values[1];
-  if (fields[2].present && !fields[2].empty()) local.tm_year = values[2];
+  if (!fields[0].empty) local.tm_mon = fields[0].value;
+  if (!fields[1].empty) local.tm_mday = fields[1].value;
+  if (has_year) local.tm_year = fields[2].value;
   if (local.tm_mon > 12) {  // the first value is a year: year/month/day
     const std::int32_t year = local.tm_mon;
     local.tm_mon = local.tm_mday;
@@ -73,8 +90,8 @@ time_value date_time(const Text& text, const Field (&fields)[3], time_value now)
     local.tm_year = year;
   }
   local.tm_mon -= 1;
-  if (local.tm_year < 70) local.tm_year += 100;         // 0..69 mean 2000..2069
-  if (local.tm_year >= 1900) local.tm_year -= 1900;     // full years
+  if (local.tm_year < 70) local.tm_year += 100;      // 0..69 mean 2000..2069
+  if (local.tm_year >= 1900) local.tm_year -= 1900;  // full years
   return seconds_from_local(local);
 }
 
@@ -84,26 +101,19 @@ time_value read_date_text(const char* text_bytes, std::size_t length, time_value
   const Text text{text_bytes, length};
   if (text.at(0) == '-') {
     // A negative number comes back as given, with no conversion.
-    std::size_t end = 1;
-    while (is_digit(text.at(end))) ++end;
-    std::int32_t value = 0;
-    if (!run_value(text, 1, end, value)) return -1;
-    return -value;
+    const Field number = digit_run_at(text, 1);
+    return number.too_large ? -1 : -number.value;
   }
 
   Field fields[3];
-  fields[0] = digit_run_from(text, 0);
+  fields[0] = next_field(text, 0);
   if (text.at(fields[0].end) != 0) {
     // The byte after a field ends it; the next field starts after it.
-    fields[1] = digit_run_from(text, fields[0].end + 1);
-    if (text.at(fields[1].end) != 0) fields[2] = digit_run_from(text, fields[1].end + 1);
+    fields[1] = next_field(text, fields[0].end + 1);
+    if (text.at(fields[1].end) != 0) fields[2] = next_field(text, fields[1].end + 1);
   }
-  if (!fields[1].present) {
-    std::int32_t n = 0;
-    if (!run_value(text, fields[0].begin, fields[0].end, n)) return -1;
-    return day_number_time(n);
-  }
-  return date_time(text, fields, now);
+  if (!fields[1].present) return day_number_time(fields[0]);
+  return date_time(fields, now);
 }
 
 }  // namespace tolmiran
