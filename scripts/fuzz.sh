@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/build.sh \
-  -DTOLMIRAN_FUZZERS=ON -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_SANITIZE=address,undefined
+  -DTOLMIRAN_FUZZERS=ON -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF -DTOLMIRAN_SANITIZE=address,undefined
 for target in fuzz_entry fuzz_read_date_text fuzz_format_date; do
   corpus=build-fuzz/corpus/$target
   log=build-fuzz/$target.log

@@ -11,5 +11,5 @@ ctest --test-dir build-asan --output-on-failure
 
 # The oracle's C-library calls take the C library's lock; the concurrency
 # test is the one that matters under ThreadSanitizer.
-BUILD_DIR=build-tsan scripts/build.sh -DTOLMIRAN_SANITIZE=thread
+BUILD_DIR=build-tsan scripts/build.sh -DTOLMIRAN_SANITIZE=thread -DTOLMIRAN_BENCHMARKS=OFF
 ctest --test-dir build-tsan --output-on-failure -R '^concurrency$'

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency test under
-# ThreadSanitizer, and a bounded run of each fuzz target.
+# ThreadSanitizer, a bounded run of each fuzz target, and (as root) the
+# module installed the two ways a user would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +10,4 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure
 scripts/sanitize.sh
 scripts/fuzz.sh 20
+scripts/install_check.sh
