@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure
 scripts/sanitize.sh
 scripts/fuzz.sh 20
 scripts/install_check.sh
+ctest --test-dir build --output-on-failure
