@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
   faketime                       # the clock at chosen instants
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
+  g++-mingw-w64-x86-64 wine64    # TOLMIRAN.DLL for Windows, run under Wine
 )
 
 missing=()

@@ -2,8 +2,14 @@
 #include "entry/answer.h"
 #include "platform/platform.h"
 
-extern "C" __attribute__((visibility("default"))) APIRET APIENTRY
-VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv, PCSZ /*queue*/, PRXSTRING result) {
+#if defined(_WIN32)
+#define TOLMIRAN_EXPORT  // exported by name and ordinal through the .def file
+#else
+#define TOLMIRAN_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" TOLMIRAN_EXPORT APIRET APIENTRY VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv,
+                                                 PCSZ /*queue*/, PRXSTRING result) {
   if (result == nullptr || result->strptr == nullptr) return 0;
   tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock(),
                         tolmiran::platform::lead_byte_ranges());
