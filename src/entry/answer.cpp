@@ -21,8 +21,8 @@ void set_result(RXSTRING& result, const char* text, std::uint32_t length) {
 void answer_day_number(RXSTRING& result, time_value t) {
   // A time value's day; a failure or a negative number comes back as it is.
   const std::int32_t day = t >= 0 ? t / 86400 : t;
-  char work[result_capacity];
-  set_result(result, work, write_decimal(work, day, 1));
+  char digits[20];
+  set_result(result, digits, write_decimal(digits, day, 1));
 }
 
 void answer_formatted(RXSTRING& result, time_value t, const RXSTRING& pattern,

@@ -16,6 +16,13 @@ std::int32_t saturate(std::int64_t v) {
   return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+// Whether the day and time of day need no carrying.
+bool fields_in_range(const tm& local, std::int32_t days_in_month) {
+  return local.tm_mday >= 1 && local.tm_mday <= days_in_month && local.tm_hour >= 0 &&
+         local.tm_hour < 24 && local.tm_min >= 0 && local.tm_min < 60 && local.tm_sec >= 0 &&
+         local.tm_sec < 60;
+}
+
 }  // namespace
 
 time_value seconds_from_local(tm& local) {
@@ -37,22 +44,20 @@ time_value seconds_from_local(tm& local) {
   if (full_year < 1970 || full_year > 2037) return -1;
 
   // Day and time fields have no range test: they carry into neighbours.
-  const int leap = is_leap(full_year);
+  const std::int32_t* days_before = DaysBeforeMonth[is_leap(full_year)];
   std::int32_t day;
   std::int32_t second;
   YearDay year_day;
   std::int64_t total;
-  if (local.tm_mday >= 1 && local.tm_mday <= DaysBeforeMonth[leap][month + 1] - DaysBeforeMonth[leap][month] &&
-      local.tm_hour >= 0 && local.tm_hour < 24 && local.tm_min >= 0 && local.tm_min < 60 &&
-      local.tm_sec >= 0 && local.tm_sec < 60) {
+  if (fields_in_range(local, days_before[month + 1] - days_before[month])) {
     // Nothing carries: the date and time are the record's own.
-    year_day = {static_cast<std::int32_t>(full_year), DaysBeforeMonth[leap][month] + local.tm_mday - 1};
+    year_day = {static_cast<std::int32_t>(full_year), days_before[month] + local.tm_mday - 1};
     day = static_cast<std::int32_t>(days_before_year(full_year)) + year_day.yday;
     second = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     total = std::int64_t{day} * 86400 + second + standard_offset_seconds;
   } else {
-    const std::int64_t days = days_before_year(full_year) + DaysBeforeMonth[leap][month] +
-                              std::int64_t{local.tm_mday} - 1;
+    const std::int64_t days =
+        days_before_year(full_year) + days_before[month] + std::int64_t{local.tm_mday} - 1;
     total = days * 86400 + std::int64_t{local.tm_hour} * 3600 + std::int64_t{local.tm_min} * 60 +
             local.tm_sec + standard_offset_seconds;
     // Before 1970-01-01 00:00 standard time, or beyond the last time value.
