@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh -DTOLMIRAN_BENCHMARKS=ON >/dev/null
 csv=build/bench/results.csv
-build/bench/tolmiran_bench --benchmark_format=csv --benchmark_repetitions=5 \
+build/bench/tolmiran_bench --benchmark_format=csv --benchmark_repetitions=12 \
+  --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2 \
   --benchmark_report_aggregates_only=true 2>/dev/null >"$csv"
 
 # Median CPU time in ns of one benchmark.
@@ -18,7 +19,7 @@ compare() {  # compare OURS THEIRS TARGET
   awk -v a="$ours" -v b="$theirs" -v o="$1" -v t="$2" -v target="$3" \
     'BEGIN { r = b / a; printf "%-34s %8.1f ns   %-34s %8.1f ns   %5.2fx faster (target %sx)\n", o, a, t, b, r, target }'
 }
-echo "== C++ benchmarks (median of 5)"
+echo "== C++ benchmarks (median of 12, interleaved)"
 compare BM_local_from_seconds BM_localtime_r 5
 compare BM_seconds_from_local BM_mktime 10
 compare BM_read_date_text/mdy BM_strptime_mktime/mdy 5

@@ -47,12 +47,14 @@ time_value seconds_from_local(tm& local) {
   const std::int32_t* days_before = DaysBeforeMonth[is_leap(full_year)];
   std::int32_t day;
   std::int32_t second;
-  YearDay year_day;
+  DayFields fields;
   std::int64_t total;
   if (fields_in_range(local, days_before[month + 1] - days_before[month])) {
     // Nothing carries: the date and time are the record's own.
-    year_day = {static_cast<std::int32_t>(full_year), days_before[month] + local.tm_mday - 1};
-    day = static_cast<std::int32_t>(days_before_year(full_year)) + year_day.yday;
+    const std::int32_t yday = days_before[month] + local.tm_mday - 1;
+    day = static_cast<std::int32_t>(days_before_year(full_year)) + yday;
+    fields = {static_cast<std::int32_t>(full_year), static_cast<std::int32_t>(month), local.tm_mday,
+              yday, weekday_of_day(day)};
     second = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     total = std::int64_t{day} * 86400 + second + standard_offset_seconds;
   } else {
@@ -65,31 +67,26 @@ time_value seconds_from_local(tm& local) {
     const std::int32_t standard = static_cast<std::int32_t>(total - standard_offset_seconds);
     day = standard / 86400;
     second = standard % 86400;
-    year_day = year_day_of(day);
+    fields = day_fields(day);
   }
 
   const std::int32_t incoming = local.tm_isdst;
   const std::int32_t state =
-      zone_daylight_state(year_day.year, year_day.yday, second, DaylightMode::from_local);
-  if (state == DST_FIRST_HOUR) shift_to_daylight(day, year_day, second);
-  fill_local_record(day, year_day, second, state, local);
+      zone_daylight_state(fields.year, fields.yday, second, DaylightMode::from_local);
+  if (state == DST_FIRST_HOUR) shift_time_of_day(day, fields, second, zone_rule.shift_seconds);
+  fill_local_record(fields, second, state, local);
 
-  switch (state) {
-    case DST_DAYLIGHT:
-      total -= zone_rule.shift_seconds;
-      break;
-    case DST_REPEATED:
-      // The later, standard-time occurrence only when the caller says so.
-      if (incoming == DST_STANDARD) {
-        local.tm_isdst = DST_STANDARD;
-      } else {
-        total -= zone_rule.shift_seconds;
-        local.tm_isdst = incoming == DST_CLOCK ? DST_DAYLIGHT : DST_REPEATED;
-      }
-      break;
-    default:  // none, standard, and the skipped hour read as standard time
-      break;
+  // Daylight time, and the repeated hour unless the caller asks for its
+  // later, standard-time pass, are read on the daylight clock. The skipped
+  // spring hour stays read as standard time.
+  if (state == DST_REPEATED) {
+    local.tm_isdst = incoming == DST_STANDARD ? DST_STANDARD
+                     : incoming == DST_CLOCK  ? DST_DAYLIGHT
+                                              : DST_REPEATED;
   }
+  const bool daylight_clock =
+      state == DST_DAYLIGHT || (state == DST_REPEATED && incoming != DST_STANDARD);
+  total -= zone_rule.shift_seconds * daylight_clock;  // no branch: the state changes at random
   return total >= 0 ? static_cast<time_value>(total) : -1;
 }
 
