@@ -72,7 +72,7 @@ constexpr std::uint32_t max_number_length = 20;
 
 // Copies a short piece with two fixed-size, possibly overlapping moves: the
 // pieces are a few bytes long, too short for a general copy to pay off.
-void copy_piece(char* out, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void copy_piece(char* out, const char* from, std::size_t n) {
   if (n >= 8 && n <= 16) {
     std::memcpy(out, from, 8);
     std::memcpy(out + n - 8, from + n - 8, 8);
@@ -90,14 +90,14 @@ void copy_piece(char* out, const char* from, std::size_t n) {
 }
 
 // A piece is placed whole, with a byte left for the terminator, or not at all.
-Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
+[[gnu::always_inline]] inline Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
   if (text.empty()) return {Outcome::placed, 0};  // %Z without a name
   if (text.size() >= remaining) return no_room;
   copy_piece(out, text.data(), text.size());
   return {Outcome::placed, static_cast<std::uint32_t>(text.size())};
 }
 
-Piece place_number(char* out, std::uint32_t remaining, std::int64_t value, std::uint32_t digits) {
+[[gnu::always_inline]] inline Piece place_number(char* out, std::uint32_t remaining, std::int64_t value, std::uint32_t digits) {
   if (remaining > max_number_length) {  // fits whatever the value: no scratch copy
     return {Outcome::placed, write_decimal(out, value, digits)};
   }
