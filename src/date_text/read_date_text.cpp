@@ -33,7 +33,7 @@ struct Field {
 };
 
 // Reads the digit run that starts at `from`.
-Field digit_run_at(const Text& text, std::size_t from) {
+[[gnu::always_inline]] inline Field digit_run_at(const Text& text, std::size_t from) {
   Field field;
   field.present = true;
   std::uint64_t value = 0;
@@ -52,7 +52,7 @@ Field digit_run_at(const Text& text, std::size_t from) {
 }
 
 // Skips bytes that are not digits from `from`, then reads the run there.
-Field next_field(const Text& text, std::size_t from) {
+[[gnu::always_inline]] inline Field next_field(const Text& text, std::size_t from) {
   std::size_t i = from;
   for (unsigned char c = text.at(i); c != 0 && !is_digit(c); c = text.at(++i)) {
   }
