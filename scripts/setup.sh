@@ -7,6 +7,7 @@ packages=(
   regina-rexx libregina3-dev     # the interpreter and its rexxsaa.h
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
   faketime                       # the clock at chosen instants
+  locales                        # a Shift_JIS locale for the code-page test
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
   g++-mingw-w64-x86-64 wine64    # TOLMIRAN.DLL for Windows, run under Wine
 )

@@ -1,6 +1,9 @@
 // The code page of the process's locale, taken once when the library is
 // loaded; a change of locale afterwards is not seen.
 #include <langinfo.h>
+#include <locale.h>
+
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -9,9 +12,26 @@ namespace {
 
 LeadByteRanges loaded_ranges{};
 
-__attribute__((constructor)) void read_code_page_at_load() {
-  loaded_ranges = lead_byte_ranges_for_charset(nl_langinfo(CODESET));
+// The character set of the process's locale. A program that never chose a
+// locale (the REXX interpreter among them) still runs in the "C" locale; its
+// code page is then the one its environment names for characters, which is
+// read here without changing the program's own locale.
+void read_code_page() {
+  const char* charset = nl_langinfo(CODESET);
+  const char* locale_name = setlocale(LC_CTYPE, nullptr);
+  const bool chosen = locale_name != nullptr && std::strcmp(locale_name, "C") != 0 &&
+                      std::strcmp(locale_name, "POSIX") != 0;
+  if (chosen) {
+    loaded_ranges = lead_byte_ranges_for_charset(charset);
+    return;
+  }
+  const locale_t environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (environment == static_cast<locale_t>(nullptr)) return;  // unknown: no lead bytes
+  loaded_ranges = lead_byte_ranges_for_charset(nl_langinfo_l(CODESET, environment));
+  freelocale(environment);
 }
+
+__attribute__((constructor)) void read_code_page_at_load() { read_code_page(); }
 
 }  // namespace
 
