@@ -90,14 +90,16 @@ constexpr std::uint32_t max_number_length = 20;
 }
 
 // A piece is placed whole, with a byte left for the terminator, or not at all.
-[[gnu::always_inline]] inline Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
+[[gnu::always_inline]] inline Piece place_text(char* out, std::uint32_t remaining,
+                                               std::string_view text) {
   if (text.empty()) return {Outcome::placed, 0};  // %Z without a name
   if (text.size() >= remaining) return no_room;
   copy_piece(out, text.data(), text.size());
   return {Outcome::placed, static_cast<std::uint32_t>(text.size())};
 }
 
-[[gnu::always_inline]] inline Piece place_number(char* out, std::uint32_t remaining, std::int64_t value, std::uint32_t digits) {
+[[gnu::always_inline]] inline Piece place_number(char* out, std::uint32_t remaining,
+                                                 std::int64_t value, std::uint32_t digits) {
   if (remaining > max_number_length) {  // fits whatever the value: no scratch copy
     return {Outcome::placed, write_decimal(out, value, digits)};
   }
@@ -132,7 +134,8 @@ Piece expand_directive(char* out, std::uint32_t remaining, unsigned char letter,
     case 'A': return place_text(out, remaining, time_text(full_day_text, t.tm_wday, 7));
     case 'b': return place_text(out, remaining, time_text(abbreviated_month_text, t.tm_mon, 12));
     case 'B': return place_text(out, remaining, time_text(full_month_text, t.tm_mon, 12));
-    case 'p': return place_text(out, remaining, time_text(half_day_text, hour < 0 ? -1 : hour / 12, 2));
+    case 'p':
+      return place_text(out, remaining, time_text(half_day_text, hour < 0 ? -1 : hour / 12, 2));
     case 'Z': return place_text(out, remaining, zone_name(zone_rule, t.tm_isdst));
     case 'd': return place_number(out, remaining, t.tm_mday, 2);
     case 'H': return place_number(out, remaining, hour, 2);
@@ -141,11 +144,12 @@ Piece expand_directive(char* out, std::uint32_t remaining, unsigned char letter,
     case 'm': return place_number(out, remaining, std::int64_t{t.tm_mon} + 1, 2);
     case 'M': return place_number(out, remaining, t.tm_min, 2);
     case 'S': return place_number(out, remaining, t.tm_sec, 2);
-    case 'U': return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - t.tm_wday) / 7, 2);
+    case 'U':
+      return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - t.tm_wday) / 7, 2);
     case 'w': return place_number(out, remaining, t.tm_wday, 1);
     case 'W': {
-      const std::int64_t days_since_monday = t.tm_wday >= 1 && t.tm_wday <= 6 ? t.tm_wday - 1 : 6;
-      return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - days_since_monday) / 7, 2);
+      const std::int64_t since_monday = t.tm_wday >= 1 && t.tm_wday <= 6 ? t.tm_wday - 1 : 6;
+      return place_number(out, remaining, (std::int64_t{t.tm_yday} + 7 - since_monday) / 7, 2);
     }
     case 'y': return place_number(out, remaining, t.tm_year % 100, 2);
     case 'Y': return place_number(out, remaining, std::int64_t{t.tm_year} + 1900, 4);
@@ -177,7 +181,8 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
       continue;
     }
     if (byte == '%') {
-      const Piece piece = expand_directive(out + count, capacity - count, pattern.at(read + 1), expansion);
+      const Piece piece =
+          expand_directive(out + count, capacity - count, pattern.at(read + 1), expansion);
       if (piece.outcome == Outcome::no_room) return 0;
       if (piece.outcome == Outcome::not_directive) {
         ++read;  // drop the "%"; the letter is handled as a pattern byte

@@ -40,7 +40,8 @@ ClockReading clock_reading_from_utc(std::int64_t utc_seconds) {
   // Outside the time value's range the year is unsupported whatever the
   // daylight state; standard time gives the right date.
   constexpr std::int64_t limit = std::int64_t{1} << 62;  // keeps the arithmetic in range
-  const std::int64_t clamped = utc_seconds < -limit ? -limit : (utc_seconds > limit ? limit : utc_seconds);
+  const std::int64_t clamped =
+      utc_seconds < -limit ? -limit : (utc_seconds > limit ? limit : utc_seconds);
   const std::int64_t standard = clamped - standard_offset_seconds;
   const std::int64_t day = standard >= 0 ? standard / 86400 : -((-standard + 86399) / 86400);
   const std::int64_t second = standard - day * 86400;

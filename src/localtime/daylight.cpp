@@ -11,7 +11,8 @@ std::int32_t classify(const ZoneRule& rule, ChangeDays change, std::int32_t yday
   const bool inside = change.begin <= change.end ? (change.begin < yday && yday < change.end)
                                                  : (yday > change.begin || yday < change.end);
   if (inside) return DST_DAYLIGHT;
-  if (yday == change.begin && second >= rule.begin_seconds + rule.shift_seconds) return DST_DAYLIGHT;
+  const std::int32_t first_hour_end = rule.begin_seconds + rule.shift_seconds;
+  if (yday == change.begin && second >= first_hour_end) return DST_DAYLIGHT;
   if (yday == change.end && second < rule.end_seconds - rule.shift_seconds) return DST_DAYLIGHT;
   if (yday == change.begin && second >= rule.begin_seconds) return DST_FIRST_HOUR;
   if (yday == change.end && second < rule.end_seconds) {

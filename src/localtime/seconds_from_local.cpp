@@ -63,7 +63,9 @@ time_value seconds_from_local(tm& local) {
     total = days * 86400 + std::int64_t{local.tm_hour} * 3600 + std::int64_t{local.tm_min} * 60 +
             local.tm_sec + standard_offset_seconds;
     // Before 1970-01-01 00:00 standard time, or beyond the last time value.
-    if (total < standard_offset_seconds || total > std::numeric_limits<time_value>::max()) return -1;
+    if (total < standard_offset_seconds || total > std::numeric_limits<time_value>::max()) {
+      return -1;
+    }
     const std::int32_t standard = static_cast<std::int32_t>(total - standard_offset_seconds);
     day = standard / 86400;
     second = standard % 86400;

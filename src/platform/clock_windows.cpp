@@ -15,6 +15,4 @@ std::int64_t utc_seconds_now() {
   return static_cast<std::int64_t>(intervals / 10000000) - 11644473600;
 }
 
-time_value read_clock() { return seconds_from_clock_reading(clock_reading_from_utc(utc_seconds_now())); }
-
 }  // namespace tolmiran::platform
