@@ -49,7 +49,8 @@ time_value seconds_from_local(tm& local) {
   std::int32_t second;
   DayFields fields;
   std::int64_t total;
-  if (fields_in_range(local, days_before[month + 1] - days_before[month])) {
+  const bool in_range = fields_in_range(local, days_before[month + 1] - days_before[month]);
+  if (in_range) {
     // Nothing carries: the date and time are the record's own.
     const std::int32_t yday = days_before[month] + local.tm_mday - 1;
     day = static_cast<std::int32_t>(days_before_year(full_year)) + yday;
@@ -76,7 +77,15 @@ time_value seconds_from_local(tm& local) {
   const std::int32_t state =
       zone_daylight_state(fields.year, fields.yday, second, DaylightMode::from_local);
   if (state == DST_FIRST_HOUR) shift_time_of_day(day, fields, second, zone_rule.shift_seconds);
-  fill_local_record(fields, second, state, local);
+  if (in_range && state != DST_FIRST_HOUR) {
+    // The record already shows this date and time: only what follows from
+    // them is written.
+    local.tm_wday = fields.wday;
+    local.tm_yday = fields.yday;
+    local.tm_isdst = state;
+  } else {
+    fill_local_record(fields, second, state, local);
+  }
 
   // Daylight time, and the repeated hour unless the caller asks for its
   // later, standard-time pass, are read on the daylight clock. The skipped
