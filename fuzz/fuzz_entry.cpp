@@ -10,6 +10,7 @@
 namespace {
 
 constexpr unsigned char guard = 0xA5;
+constexpr tolmiran::LeadByteRanges shift_jis{{0x81, 0x9F, 0xE0, 0xFC}};
 
 }  // namespace
 
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t now;
   std::memcpy(&now, data, sizeof now);
   const unsigned argc = data[4] % 6;
+  const bool double_byte = (data[4] & 0x80) != 0;
   data += 5;
   size -= 5;
 
@@ -39,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned char buffer[tolmiran::result_capacity + 32];
   std::memset(buffer, guard, sizeof buffer);
   RXSTRING result{tolmiran::result_capacity, reinterpret_cast<char*>(buffer)};
-  tolmiran::answer_call(argc, argc == 0 ? nullptr : argv.data(), result, now, nullptr);
+  tolmiran::answer_call(argc, argc == 0 ? nullptr : argv.data(), result, now,
+                        double_byte ? &shift_jis : nullptr);
 
   if (result.strlength > 255) std::abort();
   if (buffer[result.strlength] != '\0') std::abort();

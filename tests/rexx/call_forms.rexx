@@ -21,7 +21,13 @@ call check VESKIN('9489', '%x'), '12/25/95', "VESKIN('9489', '%x')"
 call check VESKIN('1', '%H'), '07', "VESKIN('1', '%H')"
 call check VESKIN('7/4/95', '%H:%M %Z'), '00:00 EDT', "'%H:%M %Z'"
 call check VESKIN('12/25/95', '%A, %B %d, %Y'), 'Monday, December 25, 1995', "'%A, %B %d, %Y'"
-call check VESKIN(, '%Y'), left(date('S'), 4), "VESKIN(, '%Y')"
+/* The local year may still be last year, or already next year, beside the
+   machine's own time zone around New Year. */
+year = VESKIN(, '%Y')
+if datatype(year, 'W') = 0 | abs(year - left(date('S'), 4)) > 1 then do
+  say 'FAIL' "VESKIN(, '%Y')"': got' year
+  failures = failures + 1
+end
 call check VESKIN('0', '%x'), 'Error converting date', "VESKIN('0', '%x')"
 call check VESKIN('1/1/38', '%x'), 'Error converting date', "VESKIN('1/1/38', '%x')"
 call check VESKIN('12/25/95', ''), '', "empty pattern"
