@@ -22,8 +22,8 @@ bool fields_in_range(const tm& local, std::int32_t days_in_month) {
   const auto below = [](std::int64_t value, std::int64_t limit) {
     return static_cast<std::uint64_t>(value) < static_cast<std::uint64_t>(limit);
   };
-  return below(std::int64_t{local.tm_mday} - 1, days_in_month) & below(local.tm_hour, 24) &
-         below(local.tm_min, 60) & below(local.tm_sec, 60);
+  return below(std::int64_t{local.tm_mday} - 1, days_in_month) && below(local.tm_hour, 24) &&
+         below(local.tm_min, 60) && below(local.tm_sec, 60);
 }
 
 }  // namespace
@@ -100,8 +100,10 @@ time_value seconds_from_local(tm& local) {
   }
   // Without a branch, since the state changes at random from one call to
   // the next: a mask of all ones or all zeros picks the shift.
-  const std::int32_t daylight_clock =
-      (state == DST_DAYLIGHT) | ((state == DST_REPEATED) & (incoming != DST_STANDARD));
+  const std::int32_t is_daylight = state == DST_DAYLIGHT;
+  const std::int32_t is_repeated = state == DST_REPEATED;
+  const std::int32_t not_standard = incoming != DST_STANDARD;
+  const std::int32_t daylight_clock = is_daylight | (is_repeated & not_standard);
   total -= zone_rule.shift_seconds & -daylight_clock;
   return total >= 0 ? static_cast<time_value>(total) : -1;
 }
