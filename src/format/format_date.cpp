@@ -19,29 +19,6 @@ struct Pattern {
   }
 };
 
-// The lead bytes as a set of 256 bits, for one look-up per pattern byte.
-struct LeadByteSet {
-  std::uint64_t words[4];
-
-  bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1; }
-};
-
-LeadByteSet lead_byte_set(const LeadByteRanges* ranges) {
-  LeadByteSet set{};
-  if (ranges == nullptr) return set;
-  // The pairs up to the first one with a zero byte; the zero byte itself is
-  // never a lead byte, and a pair holding it ends the list.
-  for (std::size_t i = 0; i + 1 < sizeof ranges->pairs; i += 2) {
-    const unsigned first = ranges->pairs[i];
-    const unsigned last = ranges->pairs[i + 1];
-    if (first == 0 || last == 0) break;
-    for (unsigned byte = first; byte <= last; ++byte) {
-      set.words[byte >> 6] |= std::uint64_t{1} << (byte & 63);
-    }
-  }
-  return set;
-}
-
 // What one top-level expansion carries into its nested composites.
 struct Expansion {
   tm time;

@@ -39,6 +39,21 @@ bool same_charset(const char* given, const char* known) {
 
 }  // namespace
 
+LeadByteSet lead_byte_set(const LeadByteRanges* ranges) {
+  LeadByteSet set{};
+  if (ranges == nullptr) return set;
+  // The pairs up to the first one with a zero byte, which ends the list.
+  for (std::size_t i = 0; i + 1 < sizeof ranges->pairs; i += 2) {
+    const unsigned first = ranges->pairs[i];
+    const unsigned last = ranges->pairs[i + 1];
+    if (first == 0 || last == 0) break;
+    for (unsigned byte = first; byte <= last; ++byte) {
+      set.words[byte >> 6] |= std::uint64_t{1} << (byte & 63);
+    }
+  }
+  return set;
+}
+
 LeadByteRanges lead_byte_ranges_for_charset(const char* charset) {
   if (charset != nullptr) {
     for (const CharsetRanges& known : known_charsets) {

@@ -1,7 +1,6 @@
 // Lead bytes of the double-byte characters of the process's code page.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace tolmiran {
@@ -12,16 +11,19 @@ struct LeadByteRanges {
   std::uint8_t pairs[16];
 };
 
-// A null table (the code page could not be read) holds no lead byte either.
+// The lead bytes as a set of 256 bits, for one look-up per pattern byte.
+struct LeadByteSet {
+  std::uint64_t words[4];
+
+  bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1; }
+};
+
+// The set of a table. A null table (the code page could not be read) holds
+// no lead byte; nor is the zero byte ever one.
+LeadByteSet lead_byte_set(const LeadByteRanges* ranges);
+
 inline bool is_lead_byte(const LeadByteRanges* ranges, unsigned char byte) {
-  if (byte == 0 || ranges == nullptr) return false;
-  for (std::size_t i = 0; i + 1 < sizeof ranges->pairs; i += 2) {
-    const std::uint8_t first = ranges->pairs[i];
-    const std::uint8_t last = ranges->pairs[i + 1];
-    if (first == 0 || last == 0) return false;
-    if (first <= byte && byte <= last) return true;
-  }
-  return false;
+  return lead_byte_set(ranges).contains(byte);
 }
 
 // The ranges of a character set named as the C library names it (e.g.
