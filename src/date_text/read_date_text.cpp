@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "localtime/zone_rule.h"
 
 namespace tolmiran {
 namespace {
@@ -70,14 +69,12 @@ time_value date_time(const Field (&fields)[3], time_value now) {
     if (field.too_large) return -1;
   }
   const bool has_year = fields[2].present && !fields[2].empty;
+  // A text that names month, day and year replaces today's date whole, and
+  // at midnight the daylight state it would have kept never matters: such a
+  // date needs no clock. Only a text that leaves a field to today reads it.
   tm local{};
-  if (!fields[0].empty && !fields[1].empty && has_year) {
-    // Today's date would be replaced whole, and at midnight its daylight
-    // state never matters: only whether today has a local time at all.
-    if (now < standard_offset_seconds) return -1;
-  } else if (!local_from_seconds(now, local)) {
-    return -1;
-  }
+  const bool complete = !fields[0].empty && !fields[1].empty && has_year;
+  if (!complete && !local_from_seconds(now, local)) return -1;
   local.tm_sec = local.tm_min = local.tm_hour = 0;
   // A missing or empty field keeps today's value.
   if (!fields[0].empty) local.tm_mon = fields[0].value;

@@ -11,21 +11,33 @@ namespace {
 
 bool has_text(const RXSTRING& arg) { return arg.strptr != nullptr && arg.strlength != 0; }
 
-// Copies `length` bytes of text and a zero byte into the result.
-void set_result(RXSTRING& result, const char* text, std::uint32_t length) {
-  std::memcpy(result.strptr, text, length);
-  result.strptr[length] = '\0';
-  result.strlength = length;
+// The result buffer and how many bytes of it may be written.
+struct ResultBuffer {
+  RXSTRING& string;
+  std::uint32_t capacity;
+};
+
+// Copies `length` bytes of text and a zero byte into the result when both
+// fit; otherwise the result is empty.
+void set_result(ResultBuffer result, const char* text, std::uint32_t length) {
+  if (length >= result.capacity) {
+    if (result.capacity > 0) result.string.strptr[0] = '\0';
+    result.string.strlength = 0;
+    return;
+  }
+  std::memcpy(result.string.strptr, text, length);
+  result.string.strptr[length] = '\0';
+  result.string.strlength = length;
 }
 
-void answer_day_number(RXSTRING& result, time_value t) {
+void answer_day_number(ResultBuffer result, time_value t) {
   // A time value's day; a failure or a negative number comes back as it is.
   const std::int32_t day = t >= 0 ? t / 86400 : t;
   char digits[20];
   set_result(result, digits, write_decimal(digits, day, 1));
 }
 
-void answer_formatted(RXSTRING& result, time_value t, const RXSTRING& pattern,
+void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern,
                       const LeadByteRanges* lead_bytes) {
   tm local{};
   if (t <= 0 || !local_from_seconds(t, local)) {
@@ -40,7 +52,7 @@ void answer_formatted(RXSTRING& result, time_value t, const RXSTRING& pattern,
   }
   char work[result_capacity];
   const std::uint32_t length =
-      format_date(work, result_capacity, pattern.strptr, pattern.strlength, local, lead_bytes);
+      format_date(work, result.capacity, pattern.strptr, pattern.strlength, local, lead_bytes);
   set_result(result, length == 0 ? "" : work, length);
 }
 
@@ -52,10 +64,15 @@ void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, tim
   const time_value t = argc >= 1 && has_text(argv[0])
                            ? read_date_text(argv[0].strptr, argv[0].strlength, now)
                            : now;
+  // Never past the length the result string arrives with, nor past the
+  // interpreter's own buffer size, whichever is smaller.
+  const ResultBuffer buffer{
+      result, result.strlength < result_capacity ? static_cast<std::uint32_t>(result.strlength)
+                                                 : result_capacity};
   if (argc >= 2) {
-    answer_formatted(result, t, argv[1], lead_bytes);
+    answer_formatted(buffer, t, argv[1], lead_bytes);
   } else {
-    answer_day_number(result, t);
+    answer_day_number(buffer, t);
   }
 }
 

@@ -12,14 +12,17 @@
 
 namespace tolmiran {
 
-// The interpreter's result buffer holds this many bytes.
-inline constexpr std::uint32_t result_capacity = 256;
+// The interpreter's default result buffer holds this many bytes; no result
+// is longer than fits in it, whatever the interpreter offers.
+inline constexpr std::uint32_t result_capacity = RXAUTOBUFLEN;
 
 inline constexpr char conversion_error_text[] = "Error converting date";
 
 // Writes the answer for `argc` arguments `argv` (null when argc is 0) into
-// `result`, whose strptr points to a buffer of result_capacity bytes, and
-// sets its strlength. `now` is the clock's time value.
+// `result` and sets its strlength. The result arrives with strptr pointing
+// to a buffer of strlength bytes; at most the smaller of that and
+// result_capacity is written, and an answer that does not fit with its zero
+// byte gives an empty result. `now` is the clock's time value.
 void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, time_value now,
                  const LeadByteRanges* lead_bytes);
 

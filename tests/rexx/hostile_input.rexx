@@ -37,14 +37,14 @@ call check VESKIN('9489' || '00'x || '/1/1'), 9489, 'a zero byte after a day num
 call check VESKIN('12/25/95', '%Y' || '00'x || '%m'), '1995', 'a zero byte in a pattern'
 
 /* Omitted and empty arguments in every position. */
-call check VESKIN(,), today, 'VESKIN(,)'
+call check_now VESKIN(,), today, 'VESKIN(,)'
 call check VESKIN(, ''), '', "VESKIN(, '')"
 call check VESKIN('', ''), '', "VESKIN('', '')"
 call check VESKIN('', , ''), '', "VESKIN('', , '')"
 call check VESKIN(, , '%Y'), '', "VESKIN(, , '%Y')"
 call check VESKIN('12/25/95', , '%Y'), '', "VESKIN('12/25/95', , '%Y')"
-call check VESKIN(, '%Y', , ), this_year, "VESKIN(, '%Y', , )"
-call check VESKIN(, , , , , , , , , , , ), today, 'twelve omitted arguments'
+call check_now VESKIN(, '%Y', , ), this_year, "VESKIN(, '%Y', , )"
+call check_now VESKIN(, , , , , , , , , , , ), today, 'twelve omitted arguments'
 
 /* A dozen arguments: the third and later change nothing. */
 call check VESKIN('12/25/95', '%d %B %Y', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10), '25 December 1995', 'twelve arguments'
@@ -66,6 +66,14 @@ directive: procedure
   p = pos(c, letters)
   if p > 0 & c \== '' then return translate(word(values, p), ' ', '_')
   return c
+
+/* A reading of the clock: the day or the year read at the start, or the
+   next one if it turned during the run. */
+check_now: procedure expose failures
+  parse arg got, start, what
+  if got == start + 1 then return
+  call check got, start, what
+  return
 
 check: procedure expose failures
   parse arg got, expected, what

@@ -15,11 +15,14 @@ namespace {
 // 2026-12-16 10:00 EST; day number 20803.
 constexpr time_value now = 1797433200;
 
-// One call through answer_call with a guarded 256-byte result buffer.
+// One call through answer_call with a guarded result buffer of
+// `result_length` bytes, 256 as the interpreters give it by default.
 // Arguments: "<omitted>" stands for a left-out argument.
 class Call {
  public:
-  explicit Call(std::vector<std::string> args, time_value clock = now) : args_(std::move(args)) {
+  explicit Call(std::vector<std::string> args, time_value clock = now,
+                unsigned long result_length = result_capacity)
+      : args_(std::move(args)), result_length_(result_length) {
     buffer_.fill('#');
     for (const std::string& a : args_) {
       RXSTRING s;
@@ -32,22 +35,24 @@ class Call {
       }
       argv_.push_back(s);
     }
-    RXSTRING result{result_capacity, buffer_.data()};
+    RXSTRING result{result_length_, buffer_.data()};
     answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, clock, nullptr);
     length_ = result.strlength;
   }
 
   std::string text() const {
-    for (std::size_t i = result_capacity; i < buffer_.size(); ++i) {
+    for (std::size_t i = result_length_; i < buffer_.size(); ++i) {
       if (buffer_[i] != '#') return "<wrote past the result buffer>";
     }
-    if (length_ >= result_capacity || buffer_[length_] != '\0') return "<no terminator>";
+    if (result_length_ == 0 && length_ == 0) return "";
+    if (length_ >= result_length_ || buffer_[length_] != '\0') return "<no terminator>";
     return std::string(buffer_.data(), length_);
   }
 
  private:
   std::vector<std::string> args_;
   std::vector<RXSTRING> argv_;
+  unsigned long result_length_;
   std::array<char, result_capacity + 16> buffer_;
   unsigned long length_ = 0;
 };
@@ -109,6 +114,10 @@ TEST(AnswerCallClock, ClockOutOfRange) {
   EXPECT_EQ(Call({}, -1).text(), "-1");
   EXPECT_EQ(Call({"<omitted>", "%Y"}, -1).text(), "Error converting date");
   EXPECT_EQ(Call({"9489", "%Y"}, -1).text(), "1995");
+  EXPECT_EQ(Call({"12/25/95"}, -1).text(), "9489");
+  EXPECT_EQ(Call({"12/25/95", "%x"}, -1).text(), "12/25/95");
+  EXPECT_EQ(Call({"12/25"}, -1).text(), "-1");
+  EXPECT_EQ(Call({"12/25", "%x"}, -1).text(), "Error converting date");
 }
 
 TEST(AnswerCallClock, LocalTimeBeforeTheEpochHasNoRecord) {
@@ -121,6 +130,32 @@ TEST(AnswerCallClock, EveningIsAlreadyTomorrowInUniversalTime) {
   // 19:30 EST on 25 December 1995 is 00:30 UTC on the 26th.
   EXPECT_EQ(Call({}, 819937800).text(), "9490");
   EXPECT_EQ(Call({"12/25/95"}, 819937800).text(), "9489");
+}
+
+TEST(AnswerCallResultBuffer, WritesNoMoreThanTheResultArrivesWith) {
+  struct {
+    unsigned long length;
+    std::vector<std::string> args;
+    std::string expected;
+  } cases[] = {
+      {5, {"12/25/95"}, "9489"},         // four digits and a zero byte fit
+      {4, {"12/25/95"}, ""},             // they do not
+      {0, {"12/25/95"}, ""},
+      {1, {"abc"}, ""},
+      {2, {"abc"}, "0"},
+      {22, {"0", "%x"}, "Error converting date"},
+      {21, {"0", "%x"}, ""},
+      {9, {"12/25/95", "%x"}, "12/25/95"},
+      {8, {"12/25/95", "%x"}, ""},
+      {100, {"12/25/95", std::string(99, 'z')}, std::string(99, 'z')},
+      {100, {"12/25/95", std::string(100, 'z')}, ""},
+      // A longer buffer still holds no result past 255 characters.
+      {result_capacity + 16, {"12/25/95", std::string(256, 'z')}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Call(c.args, now, c.length).text(), c.expected)
+        << "[" << c.args[0] << "] into " << c.length << " bytes";
+  }
 }
 
 TEST(DecimalText, SignedThirtyTwoBitValues) {

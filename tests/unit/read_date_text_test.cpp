@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(MissingFieldsTakeToday, ReadDateText, ::testing::Values
     TextCase{"5/", 1778904000},             // May, today's day, this year
     TextCase{"5x", 1778904000},
     TextCase{"12/16/", 1797397200},         // a present but empty year
-    TextCase{"9489 ", -1}));                // read as a date with 9489 as its year
+    TextCase{"9489 ", -1},                  // read as a date with 9489 as its year
+    // Year first with a field missing: today's tm_year (126) fills the third
+    // position, which then becomes the day.
+    TextCase{"1995/12", 828594000},         // day 126 of December 1995: 4 April 1996
+    TextCase{"13/1", 1367812800}));         // day 126 of January 2013: 6 May 2013
 
 INSTANTIATE_TEST_SUITE_P(FieldsPastTheRange, ReadDateText, ::testing::Values(
     TextCase{"1/1/99999999999", -1},
@@ -107,9 +111,22 @@ TEST(ReadDateTextLimits, LongInputIsReadSafelyAndLeftAlone) {
 }
 
 TEST(ReadDateTextLimits, ClockOutOfRange) {
-  // Without a today a date has no time value; day numbers need none.
-  EXPECT_EQ(read_date_text("12/25/95", 8, -1), -1);
-  EXPECT_EQ(read_date_text("9489", 4, -1), 819892800);
+  // A date that names month, day and year and a day number need no today;
+  // a date that leaves a field to today has no time value without one.
+  struct { time_value clock; const char* text; time_value expected; } cases[] = {
+      {-1, "12/25/95", 819867600},
+      {-1, "1995/12/25", 819867600},
+      {-1, "9489", 819892800},
+      {-1, "12/25", -1},
+      {-1, "5/", -1},
+      {-1, "1995/12", -1},
+      {10800, "12/25/95", 819867600},  // 1970-01-01 03:00 UTC: still 1969 locally
+      {10800, "12/25", -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_date_text(c.text, std::strlen(c.text), c.clock), c.expected)
+        << '"' << c.text << "\" with the clock at " << c.clock;
+  }
 }
 
 }  // namespace
