@@ -3,6 +3,13 @@ signal on syntax
 if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') <> 0 then call fail 'RxFuncAdd failed'
 failures = 0
 
+/* A module that is not there: the interpreters tell it apart by their own
+   codes, 40 from Regina and 1 from ooRexx. */
+parse version interpreter .
+missing = RxFuncAdd('NOSUCHFUNCTION', 'NOSUCHMODULE', 'NOSUCHFUNCTION')
+if pos('ooRexx', interpreter) > 0 then call check missing, 1, 'RxFuncAdd of a missing module'
+else call check missing, 40, 'RxFuncAdd of a missing module'
+
 /* The current day counted in universal time. */
 call check_today VESKIN(), 'VESKIN()'
 call check_today VESKIN(,), 'VESKIN(,)'

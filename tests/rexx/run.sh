@@ -1,8 +1,31 @@
 #!/usr/bin/env bash
-# Runs a REXX program under regina with the built module on the loader's path.
+# Runs a REXX program with the built module on the loader's path: under
+# regina, or under ooRexx when TOLMIRAN_OOREXX names its `rexx`.
 # usage: run.sh MODULE_DIR PROGRAM [ARGS...]
+#
+# ooRexx starts an rxapi daemon when none is running and leaves it running.
+# Each run here gets a daemon of its own, in a private runtime folder (where
+# ooRexx keeps its socket and lock), and stops it by pid before returning, so
+# that no daemon outlives the run and no registration leaks between runs.
 set -euo pipefail
 module_dir=$1
 shift
 export LD_LIBRARY_PATH="$module_dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-exec regina "$@"
+if [ -z "${TOLMIRAN_OOREXX:-}" ]; then
+  exec regina "$@"
+fi
+
+runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
+stop_daemon() {
+  local pid
+  for pid in $(pgrep -x rxapi); do
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$runtime"; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$runtime"
+}
+trap stop_daemon EXIT
+status=0
+XDG_RUNTIME_DIR=$runtime "$TOLMIRAN_OOREXX" "$@" || status=$?
+exit "$status"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds Open Object Rexx from the source kept beside the project and installs
+# it under its own prefix, never /usr or /usr/local, so that Regina's `rexx`
+# stays the one on PATH. An install of the same version is reused.
+# usage: oorexx.sh          prints the prefix's rexx when done
+# The prefix is $OOREXX_PREFIX, or /opt/oorexx-5.3.0.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=5.3.0
+prefix=${OOREXX_PREFIX:-/opt/oorexx-$version}
+source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1)
+
+installed_version() {
+  [ -x "$prefix/bin/rexx" ] || return 1
+  # `rexx -v` starts no daemon: it prints the version and stops.
+  "$prefix/bin/rexx" -v 2>/dev/null | grep -q "Open Object Rexx Version $version"
+}
+
+if ! installed_version; then
+  [ -n "$source_archive" ] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  tar -xzf "$source_archive" -C "$work"
+  cmake -S "$work"/oorexx-$version-* -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 ||
+    { tail -n 30 "$work/configure.log"; exit 1; }
+  cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
+    { tail -n 30 "$work/build.log"; exit 1; }
+  cmake --install "$work/build" >/dev/null
+  # The build ran the new interpreter, which started a daemon of its own.
+  bash scripts/stop_rxapi.sh "$work"
+  installed_version || { echo "ooRexx $version did not install under $prefix" >&2; exit 1; }
+fi
+echo "$prefix/bin/rexx"
