@@ -1,34 +1,51 @@
 #!/usr/bin/env bash
 # Checks every example call written in a Markdown page: each table row that
 # holds a call `VESKIN(...)` followed by its result (a code span, or
-# *(empty)*) is run through regina with the clock fixed at the page's instant.
+# *(empty)*) is run through the interpreter with the clock fixed at the
+# page's instant, or at the row's own when a cell before the call holds one
+# (`1995-10-29 06:30:00 UTC`).
 # usage: check_examples.sh MODULE_DIR PAGE.md EPOCH_SECONDS
 set -euo pipefail
 module_dir=$1
 page=$2
 epoch=$3
 here=$(cd "$(dirname "$0")" && pwd)
-pairs=$(mktemp)
-trap 'rm -f "$pairs"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
+# One line per example: the clock (empty for the page's), the call, the result.
 awk -F'|' '
   /`VESKIN\(/ {
+    clock = ""
     for (k = 2; k < NF; ++k) {
-      call = $k; gsub(/^ +| +$/, "", call)
-      if (call !~ /^`VESKIN\(.*`$/) continue
+      cell = $k; gsub(/^ +| +$/, "", cell)
+      if (cell ~ /^`[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9:]+ UTC`$/) {
+        clock = substr(cell, 2, length(cell) - 6)
+        continue
+      }
+      if (cell !~ /^`VESKIN\(.*`$/) continue
       result = $(k + 1); gsub(/^ +| +$/, "", result)
       if (result == "*(empty)*") result = ""
       else if (result ~ /^`.*`$/) result = substr(result, 2, length(result) - 2)
       else continue
-      printf "%s\t%s\n", substr(call, 2, length(call) - 2), result
+      printf "%s\t%s\t%s\n", clock, substr(cell, 2, length(cell) - 2), result
       break
     }
-  }' "$page" >"$pairs"
+  }' "$page" >"$work/examples"
 
-count=$(wc -l <"$pairs")
-if [ "$count" -lt 1 ]; then
-  echo "only $count examples found in $page"
+if [ ! -s "$work/examples" ]; then
+  echo "no examples found in $page"
   exit 1
 fi
-FAKETIME_FMT=%s faketime -f "@$epoch" \
-  "$here/../rexx/run.sh" "$module_dir" "$here/check_pairs.rexx" "$pairs"
+status=0
+while IFS= read -r clock; do
+  at=$epoch
+  [ -z "$clock" ] || at=$(date -u -d "$clock" +%s)
+  awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/examples" >"$work/pairs"
+  if ! FAKETIME_FMT=%s faketime -f "@$at" \
+       "$here/../rexx/run.sh" "$module_dir" "$here/check_pairs.rexx" "$work/pairs"; then
+    echo "  (with the clock at ${clock:-@$epoch})"
+    status=1
+  fi
+done < <(cut -f1 "$work/examples" | sort -u)
+exit "$status"
