@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "date_text/read_date_text.h"
@@ -173,6 +175,66 @@ BENCHMARK_CAPTURE(BM_VESKIN, no_argument, std::vector<const char*>{});
 BENCHMARK_CAPTURE(BM_VESKIN, date_text, std::vector<const char*>{"12/25/95"});
 BENCHMARK_CAPTURE(BM_VESKIN, formatted, std::vector<const char*>{"12/25/95", "%d %B %Y"});
 
+// The answers of what is timed, ours and the C library's: a benchmark of a
+// wrong answer measures nothing.
+bool answers_are_right() {
+  bool right = true;
+  const auto expect = [&right](bool ok, const char* what) {
+    if (!ok) std::fprintf(stderr, "wrong answer: %s\n", what);
+    right = right && ok;
+  };
+  use_reference_zone();
+  for (const char* text : {"12/25/95", "1995/12/25"}) {
+    expect(tolmiran::read_date_text(text, std::strlen(text), today) == 819867600, text);
+  }
+  const char* formats[][2] = {{"12/25/95", "%m/%d/%y"}, {"1995/12/25", "%Y/%m/%d"}};
+  for (const auto& [text, format] : formats) {
+    struct ::tm c{};
+    c.tm_isdst = -1;
+    strptime(text, format, &c);
+    expect(mktime(&c) == 819867600, format);
+  }
+  for (std::int32_t t : times()) {
+    tolmiran::tm ours{};
+    struct ::tm theirs{};
+    const time_t when = t;
+    localtime_r(&when, &theirs);
+    if (!tolmiran::local_from_seconds(t, ours)) continue;
+    char a[256], b[256];
+    const std::uint32_t n = tolmiran::format_date(a, sizeof a, "%A, %B %d, %Y", 13, ours, nullptr);
+    const std::size_t m = strftime(b, sizeof b, "%A, %B %d, %Y", &theirs);
+    tolmiran::tm copy = ours;
+    expect(n == m && std::memcmp(a, b, n) == 0 && ours.tm_hour == theirs.tm_hour &&
+               tolmiran::seconds_from_local(copy) == t,
+           "a conversion of the spread of times");
+    if (!right) break;
+  }
+  const struct { std::vector<const char*> args; const char* expected; } calls[] = {
+      {{"12/25/95"}, "9489"}, {{"12/25/95", "%d %B %Y"}, "25 December 1995"}};
+  for (const auto& call : calls) {
+    std::vector<RXSTRING> argv;
+    for (const char* a : call.args) argv.push_back(RXSTRING{std::strlen(a), const_cast<char*>(a)});
+    char buffer[256];
+    RXSTRING result{sizeof buffer, buffer};
+    VESKIN("VESKIN", argv.size(), argv.data(), nullptr, &result);
+    expect(std::string(buffer, result.strlength) == call.expected, call.expected);
+  }
+  char buffer[256];
+  RXSTRING result{sizeof buffer, buffer};
+  VESKIN("VESKIN", 0, nullptr, nullptr, &result);
+  const long day = std::strtol(buffer, nullptr, 10);
+  const long clock_day = static_cast<long>(time(nullptr) / 86400);
+  expect(day == clock_day || day + 1 == clock_day, "VESKIN()");  // the day may turn between
+  return right;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!answers_are_right()) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

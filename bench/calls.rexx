@@ -6,6 +6,18 @@ if n = '' then n = 200000
 call RxFuncAdd 'VESKIN', 'TOLMIRAN', 'VESKIN'
 call RxFuncAdd 'NOOP', 'NOOPBENCH', 'NOOP'
 
+/* What is timed must answer rightly first. */
+wrong = 0
+if VESKIN('12/25/95') \== 9489 then wrong = wrong + 1
+if VESKIN('12/25/95', '%d %B %Y') \== '25 December 1995' then wrong = wrong + 1
+if \datatype(VESKIN(), 'W') | VESKIN() < 20000 then wrong = wrong + 1
+if NOOP('12/25/95', '%d %B %Y') \== '0' then wrong = wrong + 1
+if DATE('B', '19951225', 'S') \== 728651 then wrong = wrong + 1
+if wrong > 0 then do
+  say wrong 'of the timed calls answered wrongly'
+  exit 1
+end
+
 empty = loop_time('empty', n)
 noop0 = loop_time('noop0', n) - empty
 noop1 = loop_time('noop1', n) - empty
