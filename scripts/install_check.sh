@@ -1,38 +1,83 @@
 #!/usr/bin/env bash
-# As root: installs the module the two ways a user would, the install tree
-# and the Debian package, and runs a REXX program against each with no
-# environment set up; removes both afterwards.
+# As root: installs the module the two ways a user would, `cmake --install`
+# and the Debian package (built by scripts/deb.sh), and runs a REXX program
+# against each with nothing set up, under regina and, where it is built,
+# ooRexx. Whatever was installed before is put back afterwards, and removing
+# the package must leave none of its files behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
 build_dir=${BUILD_DIR:-build}
-program=$(mktemp -d)/check.rexx
-cat >"$program" <<'REXX'
+oorexx=/opt/oorexx-5.3.0/bin/rexx
+work=$(mktemp -d)
+saved=$work/saved
+mkdir -p "$saved"
+
+# What was there before: a module installed by hand, and the package.
+local_module=/usr/local/lib/libTOLMIRAN.so
+local_docs=/usr/local/share/doc/tolmiran
+[ -e "$local_module" ] && cp -a "$local_module" "$saved/"
+[ -d "$local_docs" ] && cp -a "$local_docs" "$saved/docs"
+package_before=$(dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed' && echo yes || true)
+if [ -n "$package_before" ]; then
+  (cd "$saved" && dpkg-repack tolmiran >/dev/null)
+fi
+
+put_back() {
+  rm -f "$local_module"
+  rm -rf "$local_docs"
+  [ -e "$saved/libTOLMIRAN.so" ] && cp -a "$saved/libTOLMIRAN.so" "$local_module"
+  [ -d "$saved/docs" ] && cp -a "$saved/docs" "$local_docs"
+  if dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed'; then
+    dpkg -r tolmiran >/dev/null
+  fi
+  if [ -n "$package_before" ]; then
+    dpkg -i "$saved"/tolmiran_*.deb >/dev/null
+  fi
+  ldconfig
+  rm -rf "$work"
+}
+trap put_back EXIT
+
+cat >"$work/check.rexx" <<'REXX'
 if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') <> 0 then exit 1
 if VESKIN('12/25/95', '%d %B %Y') \== '25 December 1995' then exit 2
 say 'found' VESKIN('12/25/95', '%A, %B %d, %Y')
 REXX
-clean_env=(env -i PATH=/usr/bin:/bin HOME=/tmp)
+chmod -R a+rX "$work"
 
-check() {  # check WHAT
-  if ! (cd / && "${clean_env[@]}" regina "$program"); then
-    echo "FAIL: regina could not use the module after: $1"
-    exit 1
-  fi
+check() {  # check WHAT: the installed module, found with nothing set up
+  local interpreters=(regina)
+  [ -x "$oorexx" ] && interpreters+=("$oorexx")
+  for interpreter in "${interpreters[@]}"; do
+    local runner=(regina)
+    [ "$interpreter" = regina ] || runner=(env "TOLMIRAN_OOREXX=$interpreter" bash "$PWD/tests/rexx/run.sh" -)
+    if ! (cd / && env -i PATH=/usr/bin:/bin HOME=/tmp "${runner[@]}" "$work/check.rexx"); then
+      echo "FAIL: $interpreter could not use the module after $1"
+      exit 1
+    fi
+  done
 }
 
 echo "== cmake --install (prefix /usr/local)"
+rm -f "$local_module"
 cmake --install "$build_dir" --prefix /usr/local >/dev/null
 check "cmake --install"
-rm -f /usr/local/lib/libTOLMIRAN.so
-rm -rf /usr/local/share/doc/tolmiran
+rm -f "$local_module"
+rm -rf "$local_docs"
 ldconfig
 
 echo "== Debian package"
-(cd "$build_dir" && cpack -G DEB >/dev/null)
-package=$(ls "$build_dir"/tolmiran_*.deb | head -n 1)
-dpkg-deb --contents "$package" | awk '{print $NF}'
-apt-get install -y -qq "./$package" >/dev/null 2>&1 || dpkg -i "$package" >/dev/null
-check "installing $package"
-dpkg -r tolmiran >/dev/null
+package=$(bash scripts/deb.sh)
+[ -n "$package_before" ] && dpkg -r tolmiran >/dev/null
+apt-get install -y -qq "$package" >/dev/null 2>&1
+check "apt-get install $(basename "$package")"
+files=$(dpkg -L tolmiran | while read -r f; do [ -d "$f" ] || echo "$f"; done)
+apt-get remove -y -qq tolmiran >/dev/null 2>&1
+left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done || true)
+if [ -n "$left" ]; then
+  echo "FAIL: apt-get remove left behind: $left"
+  exit 1
+fi
+echo "apt-get remove left none of its $(echo "$files" | wc -l) files"
 echo "install check: passed"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds the module and runs an example REXX program that calls VESKIN.
+# Sets up what running needs, builds the module and runs an example REXX
+# program that calls VESKIN.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-LD_LIBRARY_PATH="$PWD/build" regina "$PWD/examples/today.rexx"
+scripts/setup.sh run
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF >/dev/null
+cmake --build build-run --target TOLMIRAN -j "$(nproc)" >/dev/null
+LD_LIBRARY_PATH="$PWD/build-run" regina "$PWD/examples/today.rexx"

@@ -1,27 +1,51 @@
 #!/usr/bin/env bash
-# Installs what building and testing TOLMIRAN needs on Debian (run as root).
+# Installs what TOLMIRAN needs on Debian (as root), for one purpose:
+#   setup.sh run     building the module and running a REXX program with it
+#   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
+purpose=${1:-test}
 
-packages=(
-  g++ cmake make binutils        # compiler, build, nm for the export check
+run_packages=(
+  g++ cmake make                 # compiler and build
   regina-rexx libregina3-dev     # the interpreter and its rexxsaa.h
+)
+test_packages=(
+  binutils                       # nm and objdump for the export checks
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
   faketime                       # the clock at chosen instants
   locales                        # a Shift_JIS locale for the code-page test
-  clang libclang-rt-14-dev       # sanitizers and libFuzzer
-  g++-mingw-w64-x86-64 wine64    # TOLMIRAN.DLL for Windows, run under Wine
+  strace                         # counting system calls
+  clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
+  libncurses-dev                 # building ooRexx from its source
+  dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
+  zip unzip                      # the Windows zip
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
+  qemu-user g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu  # other CPUs
 )
+# Architectures whose own Debian packages the tests use: 32-bit Wine, and
+# each CPU's own Regina run under qemu.
+foreign_architectures=(i386 s390x arm64)
+
+case "$purpose" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing packages: ${missing[*]} (run as root to install them)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "${#missing[@]}" -eq 0 ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "missing packages: ${missing[*]} (run as root to install them)" >&2
+  exit 1
 fi
+export DEBIAN_FRONTEND=noninteractive
+if [ "$purpose" = test ]; then
+  for arch in "${foreign_architectures[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+  done
+fi
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

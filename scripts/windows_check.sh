@@ -1,54 +1,107 @@
 #!/usr/bin/env bash
-# Cross-builds TOLMIRAN.DLL with MinGW-w64, checks that it exports VESKIN by
-# name and as ordinal 1 and nothing else, and runs a test program under Wine
-# that loads it, resolves VESKIN both ways and compares its answers with the
-# Linux build's.
+# Cross-builds TOLMIRAN.DLL for 64-bit and 32-bit Windows with MinGW-w64,
+# checks that each exports VESKIN by name and as ordinal 1 and nothing else,
+# runs a test program under Wine that loads it, resolves VESKIN both ways and
+# compares its answers with the Linux build's, and packs both DLLs with the
+# documentation into TOLMIRAN-VERSION-windows.zip. Wine's server and
+# services are stopped before the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_build=${BUILD_DIR:-build}
-windows_build=build-windows
+version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF >/dev/null 2>&1
-cmake --build "$windows_build" -j "$(nproc)" >/dev/null
-
-echo "== export table of TOLMIRAN.DLL"
-exports=$(x86_64-w64-mingw32-objdump -p "$windows_build/TOLMIRAN.DLL" |
-          sed -n '/The Export Tables/,/The Function Table/p')
-echo "$exports" | sed -n '/^Ordinal Base/p;/Export Address Table --/,/^$/p;/Ordinal\/Name Pointer/,/^$/p'
-names=$(echo "$exports" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                               on && /^$/ {on = 0} on {print $NF}')
-base=$(echo "$exports" | awk '/^Ordinal Base/ {print $3}')
-count=$(echo "$exports" | awk '/Export Address Table -- Ordinal Base/ {on = 1; next}
-                               on && /^$/ {on = 0} on && /\+base/ {n++} END {print n + 0}')
-if [ "$names" != "VESKIN" ] || [ "$base" != "1" ] || [ "$count" != "1" ]; then
-  echo "FAIL: the DLL must export VESKIN alone, as ordinal 1 (names '$names', base $base, $count)"
-  exit 1
-fi
-
-wine=$(dpkg -L wine64 | grep -m1 '/wine64$')
 export WINEDEBUG=-all WINEPREFIX
 WINEPREFIX=$(mktemp -d)
-trap 'rm -rf "$WINEPREFIX"' EXIT
-run_windows() {  # run_windows CASES [LOCALE]: the DLL's answers under Wine
-  (cd "$windows_build" && LC_ALL=${2:-C} "$wine" call_cases.exe "$1" | tr -d '\r')
+i386_rule=/proc/sys/fs/binfmt_misc/tolmiran-i386
+stop_wine() {
+  # Ends the server of this prefix and every Wine process that used it.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  if [ -n "${registered_i386:-}" ]; then echo -1 >"$i386_rule"; fi
+}
+trap stop_wine EXIT
+
+# 32-bit Wine is a 32-bit Linux program. Where the kernel runs none (some
+# virtual machines), the kernel is told to run them through qemu-i386 for as
+# long as this check lasts.
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  [ -e /proc/sys/fs/binfmt_misc/register ] ||
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  if [ ! -e "$i386_rule" ]; then
+    printf '%s' ':tolmiran-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
+      >/proc/sys/fs/binfmt_misc/register
+    registered_i386=yes
+  fi
+  echo "32-bit Linux programs run through qemu-i386 (slow: a minute a Wine start)"
+fi
+
+build_dll() {  # build_dll ARCH: build-windows-ARCH/TOLMIRAN.DLL, warnings as errors
+  local dir=build-windows-$1
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$1.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF \
+    -DTOLMIRAN_WERROR=ON >/dev/null
+  cmake --build "$dir" -j "$(nproc)" >/dev/null
 }
 
-echo "== answers under Wine beside the Linux build's"
-cases=$PWD/tests/windows/cases.txt
-if ! diff <(run_windows "$cases") <("$linux_build/call_cases" "$cases"); then
-  echo "FAIL: the Windows and Linux builds answer differently"
-  exit 1
-fi
-wc -l <"$cases" | xargs echo "answers alike:"
+check_exports() {  # check_exports ARCH
+  local exports names base count
+  exports=$("$1-w64-mingw32-objdump" -p "build-windows-$1/TOLMIRAN.DLL" |
+            sed -n '/The Export Tables/,/The Function Table/p')
+  echo "$exports" | sed -n '/^Ordinal Base/p;/Export Address Table --/,/^$/p;/Ordinal\/Name Pointer/,/^$/p'
+  names=$(echo "$exports" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
+                                 on && /^$/ {on = 0} on {print $NF}')
+  base=$(echo "$exports" | awk '/^Ordinal Base/ {print $3}')
+  count=$(echo "$exports" | awk '/Export Address Table -- Ordinal Base/ {on = 1; next}
+                                 on && /^$/ {on = 0} on && /\+base/ {n++} END {print n + 0}')
+  if [ "$names" != "VESKIN" ] || [ "$base" != "1" ] || [ "$count" != "1" ]; then
+    echo "FAIL: the $1 DLL must export VESKIN alone, as ordinal 1 (names '$names', base $base, $count)"
+    exit 1
+  fi
+}
 
-# The ANSI code page's lead bytes: under a Japanese locale Wine's code page
-# is 932, whose character 0x83 0x25 holds a "%" that starts no directive.
+run_windows() {  # run_windows ARCH CASES [LOCALE]: the DLL's answers under Wine
+  local loader=/usr/lib/wine/wine64
+  [ "$1" = i686 ] && loader=/usr/lib/wine/wine
+  (cd "build-windows-$1" && LC_ALL=${3:-C} "$loader" call_cases.exe "$2" | tr -d '\r')
+}
+
+cases=$PWD/tests/windows/cases.txt
+# Under a Japanese locale Wine's ANSI code page is 932, whose character
+# 0x83 0x25 holds a "%" that starts no directive.
 printf '12/25/95|\x83%%d\n' >"$WINEPREFIX/double_byte.txt"
-single=$(run_windows "$WINEPREFIX/double_byte.txt" C | od -An -c | tr -s ' ')
-double=$(run_windows "$WINEPREFIX/double_byte.txt" ja_JP.UTF-8 | od -An -c | tr -s ' ')
-case "$single$double" in
-  *"[ 203 2 5 ]"*"[ 203 % d ]"*) echo "code page lead bytes: as expected" ;;
-  *) echo "FAIL: lead bytes: single-byte '$single', code page 932 '$double'"; exit 1 ;;
-esac
+for arch in x86_64 i686; do
+  build_dll "$arch"
+  echo "== export table of the $arch TOLMIRAN.DLL"
+  check_exports "$arch"
+  echo "== $arch answers under Wine beside the Linux build's"
+  if ! diff <(run_windows "$arch" "$cases") <("$linux_build/call_cases" "$cases"); then
+    echo "FAIL: the $arch Windows and the Linux builds answer differently"
+    exit 1
+  fi
+  wc -l <"$cases" | xargs echo "answers alike:"
+  # The code page is read by the same code on both; once is enough.
+  [ "$arch" = x86_64 ] || continue
+  single=$(run_windows "$arch" "$WINEPREFIX/double_byte.txt" C | od -An -c | tr -s ' ')
+  double=$(run_windows "$arch" "$WINEPREFIX/double_byte.txt" ja_JP.UTF-8 | od -An -c | tr -s ' ')
+  case "$single$double" in
+    *"[ 203 2 5 ]"*"[ 203 % d ]"*) echo "code page lead bytes: as expected" ;;
+    *) echo "FAIL: $arch lead bytes: single-byte '$single', code page 932 '$double'"; exit 1 ;;
+  esac
+done
+
+echo "== TOLMIRAN-$version-windows.zip"
+zip_name=TOLMIRAN-$version-windows
+staging=$(mktemp -d)
+trap 'stop_wine; rm -rf "$staging"' EXIT
+mkdir -p "$staging/$zip_name"/{x86_64,i686,examples}
+cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
+cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"
+cp README.md LICENSE docs/VESKIN.md "$staging/$zip_name/"
+cp examples/* "$staging/$zip_name/examples/"
+mkdir -p build-windows
+zip_path=$PWD/build-windows/$zip_name.zip
+rm -f "$zip_path"
+(cd "$staging" && zip -qrX "$zip_path" "$zip_name")
+bash tests/windows/check_zip.sh "$zip_path"
 echo "windows check: passed"

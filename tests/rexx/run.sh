@@ -2,6 +2,7 @@
 # Runs a REXX program with the built module on the loader's path: under
 # regina, or under ooRexx when TOLMIRAN_OOREXX names its `rexx`.
 # usage: run.sh MODULE_DIR PROGRAM [ARGS...]
+# MODULE_DIR "-" adds nothing to the loader's path (an installed module).
 #
 # ooRexx starts an rxapi daemon when none is running and leaves it running.
 # Each run here gets a daemon of its own, in a private runtime folder (where
@@ -10,7 +11,9 @@
 set -euo pipefail
 module_dir=$1
 shift
-export LD_LIBRARY_PATH="$module_dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+if [ "$module_dir" != - ]; then
+  export LD_LIBRARY_PATH="$module_dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+fi
 if [ -z "${TOLMIRAN_OOREXX:-}" ]; then
   exec regina "$@"
 fi

@@ -66,7 +66,7 @@ class AnswerCall : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(AnswerCall, Answers) {
   std::string shown;
-  for (const auto& a : GetParam().args) shown += "[" + a.substr(0, 40) + "]";
+  for (const auto& a : GetParam().args) shown.append("[").append(a, 0, 40).append("]");
   EXPECT_EQ(Call(GetParam().args).text(), GetParam().expected) << shown;
 }
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks the Windows zip: one folder named for it, holding each architecture's
+# DLL (built for that machine) in a folder of its own, the README, the
+# reference, the licence and every example program, and nothing else.
+# usage: check_zip.sh TOLMIRAN-VERSION-windows.zip
+set -euo pipefail
+zip_file=$1
+top=$(basename "$zip_file" .zip)
+here=$(cd "$(dirname "$0")/../.." && pwd)
+expected=$( {
+  printf '%s\n' "$top/x86_64/TOLMIRAN.DLL" "$top/i686/TOLMIRAN.DLL" \
+    "$top/README.md" "$top/LICENSE" "$top/VESKIN.md"
+  for f in "$here"/examples/*; do echo "$top/examples/$(basename "$f")"; done
+} | sort)
+listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
+if [ "$listed" != "$expected" ]; then
+  echo "FAIL: $zip_file holds:"
+  diff <(echo "$expected") <(echo "$listed") || true
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unzip -q "$zip_file" -d "$work"
+for pair in x86_64:pei-x86-64 i686:pei-i386; do
+  arch=${pair%%:*}
+  format=${pair#*:}
+  if ! objdump -f "$work/$top/$arch/TOLMIRAN.DLL" | grep -q "file format $format"; then
+    echo "FAIL: $arch/TOLMIRAN.DLL is not a $format DLL"
+    exit 1
+  fi
+done
+cmp -s "$work/$top/LICENSE" "$here/LICENSE" || { echo "FAIL: the licence differs"; exit 1; }
+echo "$(basename "$zip_file"): $(echo "$listed" | wc -l) files, as expected"
+unzip -Z1 "$zip_file" | grep -v '/$' | sed 's/^/  /'
