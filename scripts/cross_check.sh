@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Linux on other CPUs: cross-builds the module, the unit tests (with
+# GoogleTest built from Debian's source) and the call-cases program for IBM Z
+# (s390x, big-endian), 64-bit ARM and 32-bit x86, and runs them under
+# qemu-user: the unit tests, the REXX call-form and hostile-input programs
+# through that architecture's own Debian Regina, and the call cases, whose
+# answers must be those of the x86-64 build.
+# usage: cross_check.sh [ARCH...]   (default: s390x aarch64 i686)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+host_build=${BUILD_DIR:-build}
+top=$PWD/build-cross
+mkdir -p "$top/include"
+# The interpreter's header is the same on every CPU; the cross build takes
+# it alone, not the host's whole include folder.
+cp /usr/include/rexxsaa.h "$top/include/"
+cases=$PWD/tests/windows/cases.txt
+
+# Debian's architecture, its library folder and the cross toolchain's folder.
+arch_facts() {  # arch_facts ARCH -> "DEBIAN_ARCH LIB_TRIPLE CROSS_TRIPLE QEMU"
+  case "$1" in
+    s390x) echo "s390x s390x-linux-gnu s390x-linux-gnu qemu-s390x" ;;
+    aarch64) echo "arm64 aarch64-linux-gnu aarch64-linux-gnu qemu-aarch64" ;;
+    i686) echo "i386 i386-linux-gnu i686-linux-gnu qemu-i386" ;;
+    *) echo "unknown architecture $1" >&2; return 1 ;;
+  esac
+}
+
+# Each architecture's own Regina, unpacked into a folder of its own.
+fetch_regina() {  # fetch_regina DEBIAN_ARCH DIR
+  [ -x "$2/root/usr/bin/regina" ] && return 0
+  mkdir -p "$2/debs"
+  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" 2>/dev/null)
+  for deb in "$2"/debs/*.deb; do dpkg-deb -x "$deb" "$2/root"; done
+}
+
+# Runs the same call cases on both sides; a day that turns between the two
+# runs changes today's answers, so a difference is looked at once more.
+same_answers() {  # same_answers COMMAND...
+  local try
+  for try in 1 2; do
+    if diff <("$@" "$cases") <("$host_build/call_cases" "$cases") >"$top/answers.diff"; then
+      return 0
+    fi
+  done
+  cat "$top/answers.diff"
+  return 1
+}
+
+arches=("$@")
+[ "${#arches[@]}" -gt 0 ] || arches=(s390x aarch64 i686)
+failures=0
+for arch in "${arches[@]}"; do
+  read -r debian_arch lib_triple cross_triple qemu < <(arch_facts "$arch")
+  dir=$top/$arch
+  echo "== Linux on $arch ($debian_arch)"
+  cmake -S . -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="cmake/linux-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON -DTOLMIRAN_BENCHMARKS=OFF \
+    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest -DREXXSAA_INCLUDE_DIR="$top/include" >/dev/null
+  cmake --build "$dir/build" -j "$(nproc)" --target TOLMIRAN unit_tests call_cases >"$dir/build.log" 2>&1 ||
+    { tail -n 30 "$dir/build.log"; exit 1; }
+  fetch_regina "$debian_arch" "$dir"
+  run=("$qemu" -L "/usr/$cross_triple")
+  rexx=("${run[@]}" -E "LD_LIBRARY_PATH=$dir/root/usr/lib/$lib_triple:$dir/build"
+        "$dir/root/usr/bin/regina")
+  file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
+
+  if "${run[@]}" "$dir/build/tests/unit_tests" >"$dir/unit_tests.log" 2>&1; then
+    grep -E '^\[  PASSED  \]' "$dir/unit_tests.log"
+  else
+    grep -E 'FAILED|Failure' "$dir/unit_tests.log" | head -n 20
+    failures=$((failures + 1))
+  fi
+  for program in call_forms hostile_input; do
+    "${rexx[@]}" "$PWD/tests/rexx/$program.rexx" || failures=$((failures + 1))
+  done
+  "${rexx[@]}" -v | sed 's/^/interpreter: /'
+  if same_answers "${run[@]}" "$dir/build/call_cases"; then
+    echo "call cases: $(wc -l <"$cases") answers, the same as on x86-64"
+  else
+    echo "FAIL: $arch answers differently from x86-64"
+    failures=$((failures + 1))
+  fi
+done
+if [ "$failures" -ne 0 ]; then
+  echo "cross check: $failures failure(s)"
+  exit 1
+fi
+echo "cross check: passed"
