@@ -74,7 +74,7 @@ for arch in "${arches[@]}"; do
   for program in call_forms hostile_input; do
     "${rexx[@]}" "$PWD/tests/rexx/$program.rexx" || failures=$((failures + 1))
   done
-  "${rexx[@]}" -v | sed 's/^/interpreter: /'
+  "${rexx[@]}" -v 2>&1 | sed "s/^/interpreter: /"
   if same_answers "${run[@]}" "$dir/build/call_cases"; then
     echo "call cases: $(wc -l <"$cases") answers, the same as on x86-64"
   else

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency test under
-# ThreadSanitizer, a bounded run of each fuzz target, the Windows DLL under
-# Wine, and (as root) the module installed the two ways a user would.
+# Sets up, builds and runs every test: the suite under regina and ooRexx, the
+# build in every configuration with warnings as errors, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
+# under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
+# under Wine and the Windows zip, Linux on s390x, arm64 and i386 under qemu,
+# the Debian package and its lintian check, and (as root) the module
+# installed the two ways a user would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-scripts/sanitize.sh
-scripts/fuzz.sh 20
-scripts/windows_check.sh
-scripts/install_check.sh
-ctest --test-dir build --output-on-failure
+started=$SECONDS
+step() { echo; echo "#### $* ($((SECONDS - started)) s)"; }
+step setup;             scripts/setup.sh test
+step ooRexx;            scripts/oorexx.sh
+step build;             scripts/build.sh
+step build matrix;      scripts/build_matrix.sh
+step sanitizers;        scripts/sanitize.sh
+step fuzzing;           scripts/fuzz.sh 20
+step Windows;           scripts/windows_check.sh
+step other CPUs;        scripts/cross_check.sh
+step install;           scripts/install_check.sh
+step suite;             ctest --test-dir build --output-on-failure

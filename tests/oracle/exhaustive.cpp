@@ -1,5 +1,7 @@
 // Compares every second from 18000 to 2147483647 with the C library, in one
 // process per core (the C library's conversion takes a process-wide lock).
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +23,12 @@ int main() {
 
   std::vector<pid_t> children;
   for (long w = 0; w < workers; ++w) {
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+      // A worker ends with the run: if the parent is stopped, so is it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(1);
       std::int64_t differences = 0;
       for (std::int64_t t = first + w; t <= last; t += workers) {
         const std::string d = compare_local_time(static_cast<std::int32_t>(t));

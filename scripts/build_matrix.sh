@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds everything (module, tests, benchmarks) in the configurations a user
+# or a distribution may use, each with warnings as errors, beside the
+# checks' own RelWithDebInfo build: g++ Release, g++ with Debian's default
+# flags, and clang++ Release. Then a plain configure as on a machine without
+# GoogleTest or Google Benchmark, which must still build the module.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=build-matrix
+mkdir -p "$top"
+
+configuration() {  # configuration NAME [CMAKE ARGS...]
+  local name=$1
+  shift
+  if cmake -S . -B "$top/$name" -DTOLMIRAN_WERROR=ON -DTOLMIRAN_TESTS=ON \
+       -DTOLMIRAN_BENCHMARKS=ON "$@" >"$top/$name.log" 2>&1 &&
+     cmake --build "$top/$name" -j "$(nproc)" >>"$top/$name.log" 2>&1; then
+    echo "$name: built, no warning"
+  else
+    grep -E 'warning|error' "$top/$name.log" | head -n 20
+    echo "$name: FAILED"
+    return 1
+  fi
+}
+
+configuration gcc-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+# dpkg-buildflags gives the flags a Debian package is built with
+# (optimisation, hardening, fortify).
+(
+  eval "$(dpkg-buildflags --export=sh)"
+  configuration gcc-debian-flags -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=g++
+)
+configuration clang-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+
+# A plain configure where neither test library is found.
+plain=$top/plain
+cmake -S . -B "$plain" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$plain.log" 2>&1
+cmake --build "$plain" -j "$(nproc)" >>"$plain.log" 2>&1
+if [ ! -f "$plain/libTOLMIRAN.so" ] || ! grep -q 'Tests are not built' "$plain.log"; then
+  echo "plain configure without GoogleTest: FAILED"
+  exit 1
+fi
+echo "plain configure without GoogleTest or Google Benchmark: module built; it said:"
+grep -E 'are not built' "$plain.log"
