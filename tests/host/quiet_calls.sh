@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# 30000 calls of VESKIN make no heap allocation and no system call: the
+# program counts allocations itself, and strace lists every system call made
+# between its two marker writes.
+# usage: quiet_calls.sh PROGRAM MODULE_PATH
+set -euo pipefail
+trace=$(mktemp)
+trap 'rm -f "$trace"' EXIT
+strace -f -o "$trace" "$1" "$2"
+calls=$(awk '/write\(2, "calls begin/ {on = 1; next} /write\(2, "calls end/ {on = 0} on' "$trace")
+if [ -n "$calls" ]; then
+  echo "FAIL: system calls during the calls:"
+  echo "$calls" | head -n 20
+  exit 1
+fi
+echo "no system call during the calls"
