@@ -24,11 +24,13 @@ if ! installed_version; then
   cmake -S "$work"/oorexx-$version-* -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 ||
     { tail -n 30 "$work/configure.log"; exit 1; }
-  cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
-    { tail -n 30 "$work/build.log"; exit 1; }
+  # The build runs the new interpreter, which starts a daemon: it gets a
+  # runtime folder of its own, so that the one it starts can be stopped.
+  mkdir -p "$work/runtime"
+  XDG_RUNTIME_DIR=$work/runtime cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
+    { bash scripts/stop_rxapi.sh "$work/runtime"; tail -n 30 "$work/build.log"; exit 1; }
+  bash scripts/stop_rxapi.sh "$work/runtime"
   cmake --install "$work/build" >/dev/null
-  # The build ran the new interpreter, which started a daemon of its own.
-  bash scripts/stop_rxapi.sh "$work"
   installed_version || { echo "ooRexx $version did not install under $prefix" >&2; exit 1; }
 fi
 echo "$prefix/bin/rexx"

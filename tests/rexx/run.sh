@@ -18,14 +18,10 @@ if [ -z "${TOLMIRAN_OOREXX:-}" ]; then
   exec regina "$@"
 fi
 
+stop_rxapi=$(cd "$(dirname "$0")/../../scripts" && pwd)/stop_rxapi.sh
 runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
 stop_daemon() {
-  local pid
-  for pid in $(pgrep -x rxapi); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$runtime"; then
-      kill "$pid" 2>/dev/null || true
-    fi
-  done
+  bash "$stop_rxapi" "$runtime"
   rm -rf "$runtime"
 }
 trap stop_daemon EXIT
