@@ -10,17 +10,17 @@ cd "$(dirname "$0")/.."
 linux_build=${BUILD_DIR:-build}
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-export WINEDEBUG=-all WINEPREFIX
-WINEPREFIX=$(mktemp -d)
+work=$(mktemp -d)
+export WINEDEBUG=-all WINEPREFIX=$work/wine
 i386_rule=/proc/sys/fs/binfmt_misc/tolmiran-i386
-stop_wine() {
+clean_up() {
   # Ends the server of this prefix and every Wine process that used it.
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$work"
   if [ -n "${registered_i386:-}" ]; then echo -1 >"$i386_rule"; fi
 }
-trap stop_wine EXIT
+trap clean_up EXIT
 
 # 32-bit Wine is a 32-bit Linux program. Where the kernel runs none (some
 # virtual machines), the kernel is told to run them through qemu-i386 for as
@@ -69,7 +69,7 @@ run_windows() {  # run_windows ARCH CASES [LOCALE]: the DLL's answers under Wine
 cases=$PWD/tests/windows/cases.txt
 # Under a Japanese locale Wine's ANSI code page is 932, whose character
 # 0x83 0x25 holds a "%" that starts no directive.
-printf '12/25/95|\x83%%d\n' >"$WINEPREFIX/double_byte.txt"
+printf '12/25/95|\x83%%d\n' >"$work/double_byte.txt"
 for arch in x86_64 i686; do
   build_dll "$arch"
   echo "== export table of the $arch TOLMIRAN.DLL"
@@ -82,8 +82,8 @@ for arch in x86_64 i686; do
   wc -l <"$cases" | xargs echo "answers alike:"
   # The code page is read by the same code on both; once is enough.
   [ "$arch" = x86_64 ] || continue
-  single=$(run_windows "$arch" "$WINEPREFIX/double_byte.txt" C | od -An -c | tr -s ' ')
-  double=$(run_windows "$arch" "$WINEPREFIX/double_byte.txt" ja_JP.UTF-8 | od -An -c | tr -s ' ')
+  single=$(run_windows "$arch" "$work/double_byte.txt" C | od -An -c | tr -s ' ')
+  double=$(run_windows "$arch" "$work/double_byte.txt" ja_JP.UTF-8 | od -An -c | tr -s ' ')
   case "$single$double" in
     *"[ 203 2 5 ]"*"[ 203 % d ]"*) echo "code page lead bytes: as expected" ;;
     *) echo "FAIL: $arch lead bytes: single-byte '$single', code page 932 '$double'"; exit 1 ;;
@@ -92,8 +92,7 @@ done
 
 echo "== TOLMIRAN-$version-windows.zip"
 zip_name=TOLMIRAN-$version-windows
-staging=$(mktemp -d)
-trap 'stop_wine; rm -rf "$staging"' EXIT
+staging=$work/zip
 mkdir -p "$staging/$zip_name"/{x86_64,i686,examples}
 cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
 cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"

@@ -3,13 +3,12 @@
 // from that locale, not from the environment's.
 // usage: chosen_locale MODULE_PATH LOCALE
 // Prints the hexadecimal bytes of VESKIN('12/25/95', '\x83%d\x83\x40%Y').
-#define INCL_RXFUNC
-#include <dlfcn.h>
 #include <locale.h>
-#include <rexxsaa.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "load_veskin.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -17,12 +16,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "locale %s is not available\n", argv[2]);
     return 2;
   }
-  void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return 2;
-  }
-  auto* veskin = reinterpret_cast<RexxFunctionHandler*>(dlsym(module, "VESKIN"));
+  RexxFunctionHandler* veskin = load_veskin(argv[1]);
   if (veskin == nullptr) return 2;
 
   char date[] = "12/25/95";
@@ -35,6 +29,5 @@ int main(int argc, char** argv) {
     std::printf("%02X", static_cast<unsigned char>(buffer[i]));
   }
   std::printf("\n");
-  dlclose(module);
   return 0;
 }

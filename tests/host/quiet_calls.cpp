@@ -3,14 +3,13 @@
 // allocator that the module's own calls would reach too. The calls are
 // bracketed by two marker writes so that a system-call trace can be cut to
 // them. usage: quiet_calls MODULE_PATH
-#define INCL_RXFUNC
-#include <dlfcn.h>
-#include <rexxsaa.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+
+#include "load_veskin.h"
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -36,9 +35,7 @@ void* realloc(void* p, std::size_t size) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  void* module = dlopen(argv[1], RTLD_NOW);
-  if (module == nullptr) return 2;
-  auto* veskin = reinterpret_cast<RexxFunctionHandler*>(dlsym(module, "VESKIN"));
+  RexxFunctionHandler* veskin = load_veskin(argv[1]);
   if (veskin == nullptr) return 2;
 
   char date[] = "12/25/95";
