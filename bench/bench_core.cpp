@@ -175,6 +175,44 @@ BENCHMARK_CAPTURE(BM_VESKIN, no_argument, std::vector<const char*>{});
 BENCHMARK_CAPTURE(BM_VESKIN, date_text, std::vector<const char*>{"12/25/95"});
 BENCHMARK_CAPTURE(BM_VESKIN, formatted, std::vector<const char*>{"12/25/95", "%d %B %Y"});
 
+// The C library doing what each call form does, under the same rule: today's
+// local time; a date text read to its time value; and that time value
+// written as text again.
+void BM_libc_call_no_argument(benchmark::State& state) {
+  use_reference_zone();
+  for (auto _ : state) {
+    struct ::tm c{};
+    const time_t now = time(nullptr);
+    benchmark::DoNotOptimize(localtime_r(&now, &c));
+  }
+}
+BENCHMARK(BM_libc_call_no_argument);
+
+void BM_libc_call_date_text(benchmark::State& state) {
+  use_reference_zone();
+  for (auto _ : state) {
+    struct ::tm c{};
+    c.tm_isdst = -1;
+    strptime("12/25/95", "%m/%d/%y", &c);
+    benchmark::DoNotOptimize(mktime(&c));
+  }
+}
+BENCHMARK(BM_libc_call_date_text);
+
+void BM_libc_call_formatted(benchmark::State& state) {
+  use_reference_zone();
+  char buffer[256];
+  for (auto _ : state) {
+    struct ::tm c{};
+    c.tm_isdst = -1;
+    strptime("12/25/95", "%m/%d/%y", &c);
+    const time_t t = mktime(&c);
+    localtime_r(&t, &c);
+    benchmark::DoNotOptimize(strftime(buffer, sizeof buffer, "%d %B %Y", &c));
+  }
+}
+BENCHMARK(BM_libc_call_formatted);
+
 // The answers of what is timed, ours and the C library's: a benchmark of a
 // wrong answer measures nothing.
 bool answers_are_right() {
@@ -218,6 +256,16 @@ bool answers_are_right() {
     RXSTRING result{sizeof buffer, buffer};
     VESKIN("VESKIN", argv.size(), argv.data(), nullptr, &result);
     expect(std::string(buffer, result.strlength) == call.expected, call.expected);
+  }
+  {
+    struct ::tm c{};
+    c.tm_isdst = -1;
+    strptime("12/25/95", "%m/%d/%y", &c);
+    const time_t t = mktime(&c);
+    localtime_r(&t, &c);
+    char text[256];
+    const std::size_t n = strftime(text, sizeof text, "%d %B %Y", &c);
+    expect(std::string(text, n) == "25 December 1995", "strptime+mktime+localtime_r+strftime");
   }
   char buffer[256];
   RXSTRING result{sizeof buffer, buffer};

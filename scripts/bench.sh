@@ -1,34 +1,81 @@
 #!/usr/bin/env bash
-# Runs the benchmarks and prints each of ours beside the C library's, as
-# ratios measured in the same run, then the per-call costs through regina.
+# Runs the benchmarks RUNS times (default 3) and prints, for each run, the
+# targets as ratios measured side by side in that run and whether each
+# holds; then each ratio's spread over the runs, and the core functions
+# beside the C library's.
+# usage: bash scripts/bench.sh [RUNS] [REXX_ITERATIONS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+runs=${1:-3}
+iterations=${2:-200000}
 scripts/setup.sh
 scripts/build.sh -DTOLMIRAN_BENCHMARKS=ON >/dev/null
-csv=build/bench/results.csv
-build/bench/tolmiran_bench --benchmark_format=csv --benchmark_repetitions=12 \
-  --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2 \
-  --benchmark_report_aggregates_only=true 2>/dev/null >"$csv"
+out=build/bench
+all_ratios=$out/ratios.txt
+: >"$all_ratios"
 
-# Median CPU time in ns of one benchmark.
-median() { awk -F, -v name="\"$1_median\"" '$1 == name { printf "%.1f", $4 }' "$csv"; }
-compare() {  # compare OURS THEIRS TARGET
-  local ours theirs
-  ours=$(median "$1")
-  theirs=$(median "$2")
-  awk -v a="$ours" -v b="$theirs" -v o="$1" -v t="$2" -v target="$3" \
-    'BEGIN { r = b / a; printf "%-34s %8.1f ns   %-34s %8.1f ns   %5.2fx faster (target %sx)\n", o, a, t, b, r, target }'
+# Median CPU time in ns of one benchmark in a results file.
+median() { awk -F, -v name="\"$2_median\"" '$1 == name { printf "%.1f", $4 }' "$1"; }
+
+# ratio LABEL OURS THEIRS TARGET KIND: KIND "faster" wants THEIRS/OURS >=
+# TARGET; "at most" wants OURS/THEIRS <= TARGET; "below" wants OURS/THEIRS < 1.
+ratio() {
+  awk -v label="$1" -v a="$2" -v b="$3" -v target="$4" -v kind="$5" -v run="$run" 'BEGIN {
+    if (kind == "faster") { r = b / a; ok = r >= target; want = ">= " target "x" }
+    else if (kind == "at most") { r = a / b; ok = r <= target; want = "<= " target "x" }
+    else { r = a / b; ok = r < 1; want = "< 1x" }
+    printf "| %-48s | %7.1f | %7.1f | %5.2fx | %-8s | %-4s |\n", label, a, b, r, want, ok ? "yes" : "NO"
+    printf "%s\t%s\t%.2f\t%s\n", run, label, r, ok ? "yes" : "NO" >> "'"$all_ratios"'"
+  }'
 }
-echo "== C++ benchmarks (median of 12, interleaved)"
-compare BM_local_from_seconds BM_localtime_r 5
-compare BM_seconds_from_local BM_mktime 10
-compare BM_read_date_text/mdy BM_strptime_mktime/mdy 5
-compare BM_read_date_text/ymd BM_strptime_mktime/ymd 5
-compare BM_format_date/long_date BM_strftime/long_date 2
-compare BM_format_date/date_time_zone BM_strftime/date_time_zone 2
-for form in no_argument date_text formatted; do
-  printf '%-34s %8s ns\n' "BM_VESKIN/$form" "$(median BM_VESKIN/$form)"
+
+for run in $(seq 1 "$runs"); do
+  csv=$out/results_$run.csv
+  "$out/tolmiran_bench" --benchmark_format=csv --benchmark_repetitions=12 \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true 2>/dev/null >"$csv"
+  rexx=$out/rexx_$run.txt
+  LD_LIBRARY_PATH="$PWD/build:$PWD/build/bench" regina "$PWD/bench/calls.rexx" "$iterations" >"$rexx"
+  ns() { awk -v form="$1" '$1 == form { print $2 }' "$rexx"; }
+
+  echo "== Run $run of $runs"
+  echo "| Ours against theirs                              |  ours ns | theirs ns | ratio | target   | holds |"
+  echo "|---|---:|---:|---:|---|---|"
+  ratio "regina: VESKIN() / NOOP()" "$(ns veskin0)" "$(ns noop0)" 1.15 "at most"
+  ratio "regina: VESKIN('12/25/95') / NOOP(1 arg)" "$(ns veskin1)" "$(ns noop1)" 1.3 "at most"
+  ratio "regina: VESKIN('12/25/95', '%d %B %Y') / NOOP(2 args)" "$(ns veskin2)" "$(ns noop2)" 1.45 "at most"
+  ratio "regina: VESKIN('12/25/95') / DATE('B', '19951225', 'S')" "$(ns veskin1)" "$(ns date)" 1 below
+  ratio "direct: VESKIN() vs time+localtime_r" \
+    "$(median "$csv" BM_VESKIN/no_argument)" "$(median "$csv" BM_libc_call_no_argument)" 4 faster
+  ratio "direct: VESKIN('12/25/95') vs strptime+mktime" \
+    "$(median "$csv" BM_VESKIN/date_text)" "$(median "$csv" BM_libc_call_date_text)" 4 faster
+  ratio "direct: VESKIN('12/25/95', '%d %B %Y') vs +localtime_r+strftime" \
+    "$(median "$csv" BM_VESKIN/formatted)" "$(median "$csv" BM_libc_call_formatted)" 4 faster
+  echo
 done
+
+echo "== Spread over $runs runs"
+awk -F'\t' '{
+    if (!($2 in lo)) { order[++n] = $2; lo[$2] = hi[$2] = $3 }
+    if ($3 < lo[$2]) lo[$2] = $3
+    if ($3 > hi[$2]) hi[$2] = $3
+    held[$2] += $4 == "yes"; count[$2]++
+  } END {
+    for (i = 1; i <= n; i++) {
+      k = order[i]
+      printf "%-66s %5.2fx .. %5.2fx   held in %d of %d\n", k, lo[k], hi[k], held[k], count[k]
+    }
+  }' "$all_ratios"
+
 echo
-echo "== Through regina"
-LD_LIBRARY_PATH="$PWD/build:$PWD/build/bench" regina "$PWD/bench/calls.rexx" "${1:-300000}"
+echo "== Core functions beside the C library (run $runs)"
+core() {
+  awk -v o="$1" -v t="$2" -v a="$(median "$csv" "$1")" -v b="$(median "$csv" "$2")" \
+    'BEGIN { printf "%-32s %7.1f ns   %-28s %7.1f ns   %5.2fx faster\n", o, a, t, b, b / a }'
+}
+core BM_local_from_seconds BM_localtime_r
+core BM_seconds_from_local BM_mktime
+core BM_read_date_text/mdy BM_strptime_mktime/mdy
+core BM_read_date_text/ymd BM_strptime_mktime/ymd
+core BM_format_date/long_date BM_strftime/long_date
+core BM_format_date/date_time_zone BM_strftime/date_time_zone
