@@ -110,10 +110,11 @@ void BM_mktime(benchmark::State& state) {
 BENCHMARK(BM_mktime);
 
 constexpr tolmiran::time_value today = 1797433200;
+tolmiran::time_value fixed_today() { return today; }
 
 void BM_read_date_text(benchmark::State& state, const char* text) {
   const std::size_t length = std::strlen(text);
-  for (auto _ : state) benchmark::DoNotOptimize(tolmiran::read_date_text(text, length, today));
+  for (auto _ : state) benchmark::DoNotOptimize(tolmiran::read_date_text(text, length, fixed_today));
 }
 BENCHMARK_CAPTURE(BM_read_date_text, mdy, "12/25/95");
 BENCHMARK_CAPTURE(BM_read_date_text, ymd, "1995/12/25");
@@ -223,7 +224,7 @@ bool answers_are_right() {
   };
   use_reference_zone();
   for (const char* text : {"12/25/95", "1995/12/25"}) {
-    expect(tolmiran::read_date_text(text, std::strlen(text), today) == 819867600, text);
+    expect(tolmiran::read_date_text(text, std::strlen(text), fixed_today) == 819867600, text);
   }
   const char* formats[][2] = {{"12/25/95", "%m/%d/%y"}, {"1995/12/25", "%Y/%m/%d"}};
   for (const auto& [text, format] : formats) {

@@ -64,7 +64,7 @@ time_value day_number_time(const Field& field) {
   return field.value * 86400 + 43200;  // noon universal time of day n
 }
 
-time_value date_time(const Field (&fields)[3], time_value now) {
+time_value date_time(const Field (&fields)[3], clock_source clock) {
   for (const Field& field : fields) {
     if (field.too_large) return -1;
   }
@@ -74,7 +74,7 @@ time_value date_time(const Field (&fields)[3], time_value now) {
   // date needs no clock. Only a text that leaves a field to today reads it.
   tm local{};
   const bool complete = !fields[0].empty && !fields[1].empty && has_year;
-  if (!complete && !local_from_seconds(now, local)) return -1;
+  if (!complete && !local_from_seconds(clock(), local)) return -1;
   local.tm_sec = local.tm_min = local.tm_hour = 0;
   // A missing or empty field keeps today's value.
   if (!fields[0].empty) local.tm_mon = fields[0].value;
@@ -94,7 +94,7 @@ time_value date_time(const Field (&fields)[3], time_value now) {
 
 }  // namespace
 
-time_value read_date_text(const char* text_bytes, std::size_t length, time_value now) {
+time_value read_date_text(const char* text_bytes, std::size_t length, clock_source clock) {
   const Text text{text_bytes, length};
   if (text.at(0) == '-') {
     // A negative number comes back as given, with no conversion.
@@ -110,7 +110,7 @@ time_value read_date_text(const char* text_bytes, std::size_t length, time_value
     if (text.at(fields[1].end) != 0) fields[2] = next_field(text, fields[1].end + 1);
   }
   if (!fields[1].present) return day_number_time(fields[0]);
-  return date_time(fields, now);
+  return date_time(fields, clock);
 }
 
 }  // namespace tolmiran

@@ -38,7 +38,7 @@ void answer_day_number(ResultBuffer result, time_value t) {
 }
 
 void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern,
-                      const LeadByteRanges* lead_bytes) {
+                      const LeadByteSet* lead_bytes) {
   tm local{};
   if (t <= 0 || !local_from_seconds(t, local)) {
     set_result(result, conversion_error_text, sizeof conversion_error_text - 1);
@@ -58,12 +58,12 @@ void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern
 
 }  // namespace
 
-void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, time_value now,
-                 const LeadByteRanges* lead_bytes) {
+void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
+                 const LeadByteSet* lead_bytes) {
   if (argv == nullptr) argc = 0;
   const time_value t = argc >= 1 && has_text(argv[0])
-                           ? read_date_text(argv[0].strptr, argv[0].strlength, now)
-                           : now;
+                           ? read_date_text(argv[0].strptr, argv[0].strlength, clock)
+                           : clock();
   // Never past the length the result string arrives with, nor past the
   // interpreter's own buffer size, whichever is smaller.
   const ResultBuffer buffer{

@@ -1,5 +1,5 @@
 // The date function's answer to one call, apart from the operating system:
-// the clock's time value and the lead-byte table come in as arguments.
+// the clock and the lead-byte set come in as arguments.
 #pragma once
 
 #define INCL_RXFUNC
@@ -22,8 +22,10 @@ inline constexpr char conversion_error_text[] = "Error converting date";
 // `result` and sets its strlength. The result arrives with strptr pointing
 // to a buffer of strlength bytes; at most the smaller of that and
 // result_capacity is written, and an answer that does not fit with its zero
-// byte gives an empty result. `now` is the clock's time value.
-void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, time_value now,
-                 const LeadByteRanges* lead_bytes);
+// byte gives an empty result. `clock` is read only when the answer needs
+// today: for no date text, or for a text with a field missing. Double-byte
+// characters of the pattern are recognised by `lead_bytes` (null: none).
+void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
+                 const LeadByteSet* lead_bytes);
 
 }  // namespace tolmiran

@@ -11,7 +11,7 @@
 extern "C" TOLMIRAN_EXPORT APIRET APIENTRY VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv,
                                                  PCSZ /*queue*/, PRXSTRING result) {
   if (result == nullptr || result->strptr == nullptr) return 0;
-  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock(),
-                        tolmiran::platform::lead_byte_ranges());
+  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock,
+                        tolmiran::platform::lead_bytes());
   return 0;  // every failure is told through the result text
 }

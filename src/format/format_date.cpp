@@ -178,8 +178,8 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
 
 std::uint32_t format_date(char* buffer, std::uint32_t capacity, const char* pattern,
                           std::size_t pattern_length, const tm& time,
-                          const LeadByteRanges* lead_bytes) {
-  Expansion expansion{time, lead_byte_set(lead_bytes), {false, false, false}};
+                          const LeadByteSet* lead_bytes) {
+  Expansion expansion{time, lead_bytes != nullptr ? *lead_bytes : LeadByteSet{}, {false, false, false}};
   return expand(buffer, capacity, Pattern{pattern, pattern_length}, expansion);
 }
 

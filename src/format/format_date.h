@@ -17,6 +17,6 @@ namespace tolmiran {
 // characters are recognised by `lead_bytes` (null: none).
 std::uint32_t format_date(char* buffer, std::uint32_t capacity, const char* pattern,
                           std::size_t pattern_length, const tm& time,
-                          const LeadByteRanges* lead_bytes);
+                          const LeadByteSet* lead_bytes);
 
 }  // namespace tolmiran

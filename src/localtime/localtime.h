@@ -50,4 +50,15 @@ time_value seconds_from_clock_reading(const ClockReading& reading);
 // seconds since 1970, over the whole 64-bit range.
 ClockReading clock_reading_from_utc(std::int64_t utc_seconds);
 
+// The time value of the clock at a universal time given as seconds since
+// 1970: seconds_from_clock_reading(clock_reading_from_utc(utc_seconds)),
+// worked out directly. It is the universal time itself, except in the
+// repeated autumn hour's second pass, which reads as the first (an hour
+// earlier), and -1 outside the local years 1970..2037.
+time_value time_value_of_utc(std::int64_t utc_seconds);
+
+// Where an answer gets the current time value; it is read only when the
+// answer needs it.
+using clock_source = time_value (*)();
+
 }  // namespace tolmiran

@@ -10,7 +10,7 @@
 namespace tolmiran::platform {
 namespace {
 
-LeadByteRanges loaded_ranges{};
+LeadByteSet loaded_set{};
 
 // The character set of the process's locale. A program that never chose a
 // locale (the REXX interpreter among them) still runs in the "C" locale; its
@@ -22,12 +22,14 @@ void read_code_page() {
   const bool chosen = locale_name != nullptr && std::strcmp(locale_name, "C") != 0 &&
                       std::strcmp(locale_name, "POSIX") != 0;
   if (chosen) {
-    loaded_ranges = lead_byte_ranges_for_charset(charset);
+    const LeadByteRanges ranges = lead_byte_ranges_for_charset(charset);
+    loaded_set = lead_byte_set(&ranges);
     return;
   }
   const locale_t environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
   if (environment == static_cast<locale_t>(nullptr)) return;  // unknown: no lead bytes
-  loaded_ranges = lead_byte_ranges_for_charset(nl_langinfo_l(CODESET, environment));
+  const LeadByteRanges ranges = lead_byte_ranges_for_charset(nl_langinfo_l(CODESET, environment));
+  loaded_set = lead_byte_set(&ranges);
   freelocale(environment);
 }
 
@@ -35,6 +37,6 @@ __attribute__((constructor)) void read_code_page_at_load() { read_code_page(); }
 
 }  // namespace
 
-const LeadByteRanges* lead_byte_ranges() { return &loaded_ranges; }
+const LeadByteSet* lead_bytes() { return &loaded_set; }
 
 }  // namespace tolmiran::platform

@@ -10,21 +10,21 @@
 namespace tolmiran::platform {
 namespace {
 
-LeadByteRanges loaded_ranges{};
-bool code_page_known = false;
+LeadByteSet loaded_set{};
 
 void read_code_page() {
   CPINFO info;
   if (!GetCPInfo(CP_ACP, &info)) return;  // unknown: no lead bytes
   // Windows lists up to six pairs and ends the list with a zero pair.
-  static_assert(sizeof info.LeadByte <= sizeof loaded_ranges.pairs);
-  for (std::size_t i = 0; i < sizeof info.LeadByte; ++i) loaded_ranges.pairs[i] = info.LeadByte[i];
-  code_page_known = true;
+  LeadByteRanges ranges{};
+  static_assert(sizeof info.LeadByte <= sizeof ranges.pairs);
+  for (std::size_t i = 0; i < sizeof info.LeadByte; ++i) ranges.pairs[i] = info.LeadByte[i];
+  loaded_set = lead_byte_set(&ranges);
 }
 
 }  // namespace
 
-const LeadByteRanges* lead_byte_ranges() { return code_page_known ? &loaded_ranges : nullptr; }
+const LeadByteSet* lead_bytes() { return &loaded_set; }
 
 }  // namespace tolmiran::platform
 

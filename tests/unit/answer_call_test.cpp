@@ -15,6 +15,15 @@ namespace {
 // 2026-12-16 10:00 EST; day number 20803.
 constexpr time_value now = 1797433200;
 
+// The clock is a plain function: this one answers the time value the call
+// was given, and counts how often it was read.
+time_value clock_value = now;
+int reads_counted = 0;
+time_value fixed_clock() {
+  ++reads_counted;
+  return clock_value;
+}
+
 // One call through answer_call with a guarded result buffer of
 // `result_length` bytes, 256 as the interpreters give it by default.
 // Arguments: "<omitted>" stands for a left-out argument.
@@ -36,9 +45,14 @@ class Call {
       argv_.push_back(s);
     }
     RXSTRING result{result_length_, buffer_.data()};
-    answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, clock, nullptr);
+    clock_value = clock;
+    reads_counted = 0;
+    answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, fixed_clock, nullptr);
+    reads_ = reads_counted;
     length_ = result.strlength;
   }
+
+  int clock_reads() const { return reads_; }
 
   std::string text() const {
     for (std::size_t i = result_length_; i < buffer_.size(); ++i) {
@@ -55,6 +69,7 @@ class Call {
   unsigned long result_length_;
   std::array<char, result_capacity + 16> buffer_;
   unsigned long length_ = 0;
+  int reads_ = 0;
 };
 
 struct CallCase {
@@ -118,6 +133,20 @@ TEST(AnswerCallClock, ClockOutOfRange) {
   EXPECT_EQ(Call({"12/25/95", "%x"}, -1).text(), "12/25/95");
   EXPECT_EQ(Call({"12/25"}, -1).text(), "-1");
   EXPECT_EQ(Call({"12/25", "%x"}, -1).text(), "Error converting date");
+}
+
+TEST(AnswerCallClock, ReadOnlyWhenTodayIsNeeded) {
+  struct {
+    std::vector<std::string> args;
+    int reads;
+  } cases[] = {
+      {{}, 1}, {{""}, 1}, {{"<omitted>", "%Y"}, 1}, {{"12/25"}, 1}, {{"1995/12", "%x"}, 1},
+      {{"12/25/95"}, 0}, {{"12/25/95", "%x"}, 0}, {{"9489"}, 0}, {{"-5"}, 0}, {{"abc"}, 0},
+      {{"1/1/38", "%x"}, 0}};
+  for (const auto& c : cases) {
+    Call call(c.args);
+    EXPECT_EQ(call.clock_reads(), c.reads) << (c.args.empty() ? "()" : c.args[0]);
+  }
 }
 
 TEST(AnswerCallClock, LocalTimeBeforeTheEpochHasNoRecord) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "localtime/localtime.h"
 
 namespace tolmiran {
@@ -53,6 +55,36 @@ TEST(ClockReadingFromUtc, RoundTripsThroughTheReading) {
   }
   EXPECT_EQ(seconds_from_clock_reading(clock_reading_from_utc(814946400)), 814942800);
   EXPECT_EQ(seconds_from_clock_reading(clock_reading_from_utc(4102462800)), -1);
+}
+
+TEST(TimeValueOfUtc, ChangesAndEnds) {
+  struct { std::int64_t utc; time_value expected; } cases[] = {
+      // The repeated hour of 29 October 1995: 05:00 to 06:00 UTC is its
+      // first pass (daylight), 06:00 to 07:00 UTC its second, read as the first.
+      {814942799, 814942799},
+      {814942800, 814942800},
+      {814946399, 814946399},
+      {814946400, 814942800},
+      {814949999, 814946399},
+      {814950000, 814950000},
+      // Around the skipped hour of 2 April 1995 (06:00 UTC) nothing moves.
+      {796802399, 796802399},
+      {796802400, 796802400},
+      // 1970-01-01 00:00 EST is the first second, 2037-12-31 23:59:59 EST the last.
+      {17999, -1},
+      {18000, 18000},
+      {2145934799, 2145934799},
+      {2145934800, -1},
+      {2147483647, -1},
+      {-1, -1},
+      {INT64_MIN, -1},
+      {INT64_MAX, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(time_value_of_utc(c.utc), c.expected) << c.utc;
+    EXPECT_EQ(time_value_of_utc(c.utc), seconds_from_clock_reading(clock_reading_from_utc(c.utc)))
+        << c.utc;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ std::string expand(const char* pattern, const tm& t, std::uint32_t capacity = 25
                    const LeadByteRanges* lead = nullptr) {
   std::array<char, 300> buffer;
   buffer.fill('#');
-  const std::uint32_t n = format_date(buffer.data(), capacity, pattern, std::strlen(pattern), t, lead);
+  const LeadByteSet set = lead_byte_set(lead);
+  const std::uint32_t n =
+      format_date(buffer.data(), capacity, pattern, std::strlen(pattern), t, &set);
   for (std::size_t i = capacity; i < buffer.size(); ++i) {
     if (buffer[i] != '#') return "<wrote past capacity>";
   }
@@ -206,7 +208,8 @@ TEST(FormatDateDoubleByte, CapacityForWholeCharacters) {
 TEST(FormatDateDoubleByte, LeadByteAsLastPatternByte) {
   char buffer[8];
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(format_date(buffer, 8, "ab\x83", 3, christmas_1995(), &shift_jis), 3u);
+  const LeadByteSet set = lead_byte_set(&shift_jis);
+  EXPECT_EQ(format_date(buffer, 8, "ab\x83", 3, christmas_1995(), &set), 3u);
   EXPECT_EQ(std::string(buffer, 5), std::string("ab\x83\0#", 5));
 }
 

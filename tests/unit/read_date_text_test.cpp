@@ -11,6 +11,16 @@ namespace {
 // "Today" for every case: 2026-12-16 10:00 EST.
 constexpr time_value today = 1797433200;
 
+// The clock is a plain function: this one answers the time value last given
+// to read_at.
+time_value clock_value = today;
+time_value fixed_clock() { return clock_value; }
+
+time_value read_at(const char* text, std::size_t length, time_value now) {
+  clock_value = now;
+  return read_date_text(text, length, fixed_clock);
+}
+
 struct TextCase {
   const char* text;
   time_value expected;
@@ -20,7 +30,7 @@ class ReadDateText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadDateText, GivesTimeValue) {
   const char* text = GetParam().text;
-  EXPECT_EQ(read_date_text(text, std::strlen(text), today), GetParam().expected)
+  EXPECT_EQ(read_at(text, std::strlen(text), today), GetParam().expected)
       << '"' << text << '"';
 }
 
@@ -93,20 +103,20 @@ INSTANTIATE_TEST_SUITE_P(FieldsPastTheRange, ReadDateText, ::testing::Values(
 
 TEST(ReadDateTextLimits, StopsAtZeroByteOrLength) {
   const char with_zero[] = "12/25/95\0/99";
-  EXPECT_EQ(read_date_text(with_zero, sizeof with_zero - 1, today), 819867600);
+  EXPECT_EQ(read_at(with_zero, sizeof with_zero - 1, today), 819867600);
   // The length ends the text even without a zero byte: "12/25" is this year's.
-  EXPECT_EQ(read_date_text("12/25/95", 5, today), 1798174800);
-  EXPECT_EQ(read_date_text("9489", 0, today), 0);
+  EXPECT_EQ(read_at("12/25/95", 5, today), 1798174800);
+  EXPECT_EQ(read_at("9489", 0, today), 0);
 }
 
 TEST(ReadDateTextLimits, LongInputIsReadSafelyAndLeftAlone) {
   std::string spaces(1 << 20, ' ');
-  EXPECT_EQ(read_date_text(spaces.data(), spaces.size(), today), 0);
+  EXPECT_EQ(read_at(spaces.data(), spaces.size(), today), 0);
   std::string digits(1 << 20, '7');
-  EXPECT_EQ(read_date_text(digits.data(), digits.size(), today), -1);
+  EXPECT_EQ(read_at(digits.data(), digits.size(), today), -1);
   std::string date = std::string(1 << 20, 'x') + "12/25/95" + std::string(1 << 20, 'y');
   const std::string before = date;
-  EXPECT_EQ(read_date_text(date.data(), date.size(), today), 819867600);
+  EXPECT_EQ(read_at(date.data(), date.size(), today), 819867600);
   EXPECT_EQ(date, before);
 }
 
@@ -124,7 +134,7 @@ TEST(ReadDateTextLimits, ClockOutOfRange) {
       {10800, "12/25", -1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(read_date_text(c.text, std::strlen(c.text), c.clock), c.expected)
+    EXPECT_EQ(read_at(c.text, std::strlen(c.text), c.clock), c.expected)
         << '"' << c.text << "\" with the clock at " << c.clock;
   }
 }
