@@ -44,8 +44,7 @@ inline constexpr auto zone_change_moments = [] {
 }();
 
 // daylight_state(zone_rule, ...), by comparing one moment of the year with
-// the year's change moments; without branches, since the state of a moment
-// is rarely that of the one converted before it.
+// the year's change moments.
 inline std::int32_t zone_daylight_state(std::int32_t year, std::int32_t yday, std::int32_t second,
                                         DaylightMode mode) {
   if (year < first_moment_year || year > last_moment_year) {
@@ -53,12 +52,11 @@ inline std::int32_t zone_daylight_state(std::int32_t year, std::int32_t yday, st
   }
   const ChangeMoments& m = zone_change_moments[static_cast<std::size_t>(year - first_moment_year)];
   const std::int32_t moment = yday * 86400 + second;
-  const std::int32_t in_first_hour_or_later = moment >= m.first_hour;
-  const std::int32_t in_daylight_or_later = moment >= m.daylight;
-  const std::int32_t ended = moment >= m.repeated_hour;
-  const std::int32_t in_repeated =
-      ended & (moment < m.after_repeated) & (mode == DaylightMode::from_local);
-  return (in_first_hour_or_later + in_daylight_or_later) * (1 - ended) + DST_REPEATED * in_repeated;
+  if (moment < m.first_hour) return DST_STANDARD;
+  if (moment < m.daylight) return DST_FIRST_HOUR;
+  if (moment < m.repeated_hour) return DST_DAYLIGHT;
+  if (moment < m.after_repeated && mode == DaylightMode::from_local) return DST_REPEATED;
+  return DST_STANDARD;
 }
 
 }  // namespace tolmiran
