@@ -98,13 +98,9 @@ time_value seconds_from_local(tm& local) {
                      : incoming == DST_CLOCK  ? DST_DAYLIGHT
                                               : DST_REPEATED;
   }
-  // Without a branch, since the state changes at random from one call to
-  // the next: a mask of all ones or all zeros picks the shift.
-  const std::int32_t is_daylight = state == DST_DAYLIGHT;
-  const std::int32_t is_repeated = state == DST_REPEATED;
-  const std::int32_t not_standard = incoming != DST_STANDARD;
-  const std::int32_t daylight_clock = is_daylight | (is_repeated & not_standard);
-  total -= zone_rule.shift_seconds & -daylight_clock;
+  if (state == DST_DAYLIGHT || (state == DST_REPEATED && incoming != DST_STANDARD)) {
+    total -= zone_rule.shift_seconds;
+  }
   return total >= 0 ? static_cast<time_value>(total) : -1;
 }
 
