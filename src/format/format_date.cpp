@@ -47,31 +47,12 @@ std::string_view time_text(int first, std::int64_t index, int count) {
 // The longest number a directive writes: a sign and 19 digits.
 constexpr std::uint32_t max_number_length = 20;
 
-// Copies a short piece with two fixed-size, possibly overlapping moves: the
-// pieces are a few bytes long, too short for a general copy to pay off.
-[[gnu::always_inline]] inline void copy_piece(char* out, const char* from, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::memcpy(out, from, 8);
-    std::memcpy(out + n - 8, from + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(out, from, 4);
-    std::memcpy(out + n - 4, from + n - 4, 4);
-  } else if (n >= 2 && n < 4) {
-    std::memcpy(out, from, 2);
-    std::memcpy(out + n - 2, from + n - 2, 2);
-  } else if (n == 1) {
-    out[0] = from[0];
-  } else if (n > 16) {
-    std::memcpy(out, from, n);
-  }
-}
-
 // A piece is placed whole, with a byte left for the terminator, or not at all.
 [[gnu::always_inline]] inline Piece place_text(char* out, std::uint32_t remaining,
                                                std::string_view text) {
   if (text.empty()) return {Outcome::placed, 0};  // %Z without a name
   if (text.size() >= remaining) return no_room;
-  copy_piece(out, text.data(), text.size());
+  std::memcpy(out, text.data(), text.size());
   return {Outcome::placed, static_cast<std::uint32_t>(text.size())};
 }
 
