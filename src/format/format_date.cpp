@@ -48,16 +48,15 @@ std::string_view time_text(int first, std::int64_t index, int count) {
 constexpr std::uint32_t max_number_length = 20;
 
 // A piece is placed whole, with a byte left for the terminator, or not at all.
-[[gnu::always_inline]] inline Piece place_text(char* out, std::uint32_t remaining,
-                                               std::string_view text) {
+Piece place_text(char* out, std::uint32_t remaining, std::string_view text) {
   if (text.empty()) return {Outcome::placed, 0};  // %Z without a name
   if (text.size() >= remaining) return no_room;
   std::memcpy(out, text.data(), text.size());
   return {Outcome::placed, static_cast<std::uint32_t>(text.size())};
 }
 
-[[gnu::always_inline]] inline Piece place_number(char* out, std::uint32_t remaining,
-                                                 std::int64_t value, std::uint32_t digits) {
+Piece place_number(char* out, std::uint32_t remaining, std::int64_t value,
+                   std::uint32_t digits) {
   if (remaining > max_number_length) {  // fits whatever the value: no scratch copy
     return {Outcome::placed, write_decimal(out, value, digits)};
   }
