@@ -45,15 +45,17 @@ void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern
     return;
   }
   // An omitted pattern, and an expansion too long for the result buffer,
-  // give an empty result like an empty pattern.
-  if (pattern.strptr == nullptr) {
+  // give an empty result like an empty pattern. The expansion is written in
+  // place and never at or past the capacity; when it does not fit, the
+  // result is made empty.
+  if (pattern.strptr == nullptr || result.capacity == 0) {
     set_result(result, "", 0);
     return;
   }
-  char work[result_capacity];
-  const std::uint32_t length =
-      format_date(work, result.capacity, pattern.strptr, pattern.strlength, local, lead_bytes);
-  set_result(result, length == 0 ? "" : work, length);
+  const std::uint32_t length = format_date(result.string.strptr, result.capacity, pattern.strptr,
+                                           pattern.strlength, local, lead_bytes);
+  if (length == 0) result.string.strptr[0] = '\0';
+  result.string.strlength = length;
 }
 
 }  // namespace
