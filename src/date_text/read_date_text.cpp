@@ -31,7 +31,9 @@ struct Field {
   std::size_t end = 0;     // the byte after the run
 };
 
-// Reads the digit run that starts at `from`.
+// Reads the digit run that starts at `from`. This and next_field are always
+// inlined: left to the compiler they become calls, which cost about an
+// eighth of a whole call of the date function.
 [[gnu::always_inline]] inline Field digit_run_at(const Text& text, std::size_t from) {
   Field field;
   field.present = true;
