@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 version=5.3.0
 prefix=${OOREXX_PREFIX:-/opt/oorexx-$version}
-source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1)
+source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 installed_version() {
   [ -x "$prefix/bin/rexx" ] || return 1
