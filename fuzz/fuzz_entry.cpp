@@ -10,14 +10,18 @@
 namespace {
 
 constexpr unsigned char guard = 0xA5;
-constexpr tolmiran::LeadByteRanges shift_jis{{0x81, 0x9F, 0xE0, 0xFC}};
+constexpr tolmiran::LeadByteRanges shift_jis_ranges{{0x81, 0x9F, 0xE0, 0xFC}};
+const tolmiran::LeadByteSet shift_jis = tolmiran::lead_byte_set(&shift_jis_ranges);
+
+// The clock answers the time value the input gives.
+tolmiran::time_value clock_value = 0;
+tolmiran::time_value input_clock() { return clock_value; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return 0;
-  std::int32_t now;
-  std::memcpy(&now, data, sizeof now);
+  std::memcpy(&clock_value, data, sizeof clock_value);
   const unsigned argc = data[4] % 6;
   const bool double_byte = (data[4] & 0x80) != 0;
   data += 5;
@@ -41,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned char buffer[tolmiran::result_capacity + 32];
   std::memset(buffer, guard, sizeof buffer);
   RXSTRING result{tolmiran::result_capacity, reinterpret_cast<char*>(buffer)};
-  tolmiran::answer_call(argc, argc == 0 ? nullptr : argv.data(), result, now,
+  tolmiran::answer_call(argc, argc == 0 ? nullptr : argv.data(), result, input_clock,
                         double_byte ? &shift_jis : nullptr);
 
   if (result.strlength > 255) std::abort();

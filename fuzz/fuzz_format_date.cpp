@@ -9,7 +9,8 @@
 namespace {
 
 constexpr unsigned char guard = 0x5A;
-constexpr tolmiran::LeadByteRanges shift_jis{{0x81, 0x9F, 0xE0, 0xFC}};
+constexpr tolmiran::LeadByteRanges shift_jis_ranges{{0x81, 0x9F, 0xE0, 0xFC}};
+const tolmiran::LeadByteSet shift_jis = tolmiran::lead_byte_set(&shift_jis_ranges);
 
 }  // namespace
 
