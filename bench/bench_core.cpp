@@ -119,14 +119,20 @@ void BM_read_date_text(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_read_date_text, mdy, "12/25/95");
 BENCHMARK_CAPTURE(BM_read_date_text, ymd, "1995/12/25");
 
+// The C library reading a date text to its time value, the rule deciding
+// the daylight state; `c` is left holding the local time.
+time_t libc_read_date(const char* text, const char* format, struct ::tm& c) {
+  c = {};
+  c.tm_isdst = -1;
+  strptime(text, format, &c);
+  return mktime(&c);
+}
+
+// Also the C library's side of VESKIN('12/25/95').
 void BM_strptime_mktime(benchmark::State& state, const char* text, const char* format) {
   use_reference_zone();
-  for (auto _ : state) {
-    struct ::tm c{};
-    c.tm_isdst = -1;
-    strptime(text, format, &c);
-    benchmark::DoNotOptimize(mktime(&c));
-  }
+  struct ::tm c{};
+  for (auto _ : state) benchmark::DoNotOptimize(libc_read_date(text, format, c));
 }
 BENCHMARK_CAPTURE(BM_strptime_mktime, mdy, "12/25/95", "%m/%d/%y");
 BENCHMARK_CAPTURE(BM_strptime_mktime, ymd, "1995/12/25", "%Y/%m/%d");
@@ -176,9 +182,9 @@ BENCHMARK_CAPTURE(BM_VESKIN, no_argument, std::vector<const char*>{});
 BENCHMARK_CAPTURE(BM_VESKIN, date_text, std::vector<const char*>{"12/25/95"});
 BENCHMARK_CAPTURE(BM_VESKIN, formatted, std::vector<const char*>{"12/25/95", "%d %B %Y"});
 
-// The C library doing what each call form does, under the same rule: today's
-// local time; a date text read to its time value; and that time value
-// written as text again.
+// The C library doing what the other call forms do, under the same rule:
+// today's local time; a date text read to its time value and written as text
+// again.
 void BM_libc_call_no_argument(benchmark::State& state) {
   use_reference_zone();
   for (auto _ : state) {
@@ -189,28 +195,17 @@ void BM_libc_call_no_argument(benchmark::State& state) {
 }
 BENCHMARK(BM_libc_call_no_argument);
 
-void BM_libc_call_date_text(benchmark::State& state) {
-  use_reference_zone();
-  for (auto _ : state) {
-    struct ::tm c{};
-    c.tm_isdst = -1;
-    strptime("12/25/95", "%m/%d/%y", &c);
-    benchmark::DoNotOptimize(mktime(&c));
-  }
+std::size_t libc_formatted(char (&buffer)[256]) {
+  struct ::tm c{};
+  const time_t t = libc_read_date("12/25/95", "%m/%d/%y", c);
+  localtime_r(&t, &c);
+  return strftime(buffer, sizeof buffer, "%d %B %Y", &c);
 }
-BENCHMARK(BM_libc_call_date_text);
 
 void BM_libc_call_formatted(benchmark::State& state) {
   use_reference_zone();
   char buffer[256];
-  for (auto _ : state) {
-    struct ::tm c{};
-    c.tm_isdst = -1;
-    strptime("12/25/95", "%m/%d/%y", &c);
-    const time_t t = mktime(&c);
-    localtime_r(&t, &c);
-    benchmark::DoNotOptimize(strftime(buffer, sizeof buffer, "%d %B %Y", &c));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(libc_formatted(buffer));
 }
 BENCHMARK(BM_libc_call_formatted);
 
@@ -229,9 +224,7 @@ bool answers_are_right() {
   const char* formats[][2] = {{"12/25/95", "%m/%d/%y"}, {"1995/12/25", "%Y/%m/%d"}};
   for (const auto& [text, format] : formats) {
     struct ::tm c{};
-    c.tm_isdst = -1;
-    strptime(text, format, &c);
-    expect(mktime(&c) == 819867600, format);
+    expect(libc_read_date(text, format, c) == 819867600, format);
   }
   for (std::int32_t t : times()) {
     tolmiran::tm ours{};
@@ -258,17 +251,9 @@ bool answers_are_right() {
     VESKIN("VESKIN", argv.size(), argv.data(), nullptr, &result);
     expect(std::string(buffer, result.strlength) == call.expected, call.expected);
   }
-  {
-    struct ::tm c{};
-    c.tm_isdst = -1;
-    strptime("12/25/95", "%m/%d/%y", &c);
-    const time_t t = mktime(&c);
-    localtime_r(&t, &c);
-    char text[256];
-    const std::size_t n = strftime(text, sizeof text, "%d %B %Y", &c);
-    expect(std::string(text, n) == "25 December 1995", "strptime+mktime+localtime_r+strftime");
-  }
   char buffer[256];
+  const std::size_t n = libc_formatted(buffer);
+  expect(std::string(buffer, n) == "25 December 1995", "strptime+mktime+localtime_r+strftime");
   RXSTRING result{sizeof buffer, buffer};
   VESKIN("VESKIN", 0, nullptr, nullptr, &result);
   const long day = std::strtol(buffer, nullptr, 10);

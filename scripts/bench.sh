@@ -48,7 +48,7 @@ for run in $(seq 1 "$runs"); do
   ratio "direct: VESKIN() vs time+localtime_r" \
     "$(median "$csv" BM_VESKIN/no_argument)" "$(median "$csv" BM_libc_call_no_argument)" 4 faster
   ratio "direct: VESKIN('12/25/95') vs strptime+mktime" \
-    "$(median "$csv" BM_VESKIN/date_text)" "$(median "$csv" BM_libc_call_date_text)" 4 faster
+    "$(median "$csv" BM_VESKIN/date_text)" "$(median "$csv" BM_strptime_mktime/mdy)" 4 faster
   ratio "direct: VESKIN('12/25/95', '%d %B %Y') vs +localtime_r+strftime" \
     "$(median "$csv" BM_VESKIN/formatted)" "$(median "$csv" BM_libc_call_formatted)" 4 faster
   echo
