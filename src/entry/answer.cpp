@@ -46,16 +46,16 @@ void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern
   }
   // An omitted pattern, and an expansion too long for the result buffer,
   // give an empty result like an empty pattern. The expansion is written in
-  // place and never at or past the capacity; when it does not fit, the
-  // result is made empty.
-  if (pattern.strptr == nullptr || result.capacity == 0) {
+  // place, never at or past the capacity.
+  const std::uint32_t length =
+      pattern.strptr == nullptr ? 0
+                                : format_date(result.string.strptr, result.capacity, pattern.strptr,
+                                              pattern.strlength, local, lead_bytes);
+  if (length == 0) {
     set_result(result, "", 0);
-    return;
+  } else {
+    result.string.strlength = length;
   }
-  const std::uint32_t length = format_date(result.string.strptr, result.capacity, pattern.strptr,
-                                           pattern.strlength, local, lead_bytes);
-  if (length == 0) result.string.strptr[0] = '\0';
-  result.string.strlength = length;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Pattern {
 // What one top-level expansion carries into its nested composites.
 struct Expansion {
   tm time;
-  LeadByteSet lead_bytes;
+  const LeadByteSet& lead_bytes;
   bool composite_active[3];  // %x, %X, %c: never nested in themselves
 };
 
@@ -159,7 +159,9 @@ std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansi
 std::uint32_t format_date(char* buffer, std::uint32_t capacity, const char* pattern,
                           std::size_t pattern_length, const tm& time,
                           const LeadByteSet* lead_bytes) {
-  Expansion expansion{time, lead_bytes != nullptr ? *lead_bytes : LeadByteSet{}, {false, false, false}};
+  static constexpr LeadByteSet no_lead_bytes{};
+  Expansion expansion{time, lead_bytes != nullptr ? *lead_bytes : no_lead_bytes,
+                      {false, false, false}};
   return expand(buffer, capacity, Pattern{pattern, pattern_length}, expansion);
 }
 

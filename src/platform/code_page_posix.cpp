@@ -12,28 +12,26 @@ namespace {
 
 LeadByteSet loaded_set{};
 
-// The character set of the process's locale. A program that never chose a
-// locale (the REXX interpreter among them) still runs in the "C" locale; its
-// code page is then the one its environment names for characters, which is
-// read here without changing the program's own locale.
-void read_code_page() {
-  const char* charset = nl_langinfo(CODESET);
+// The lead-byte ranges of the process's locale. A program that never chose
+// a locale (the REXX interpreter among them) still runs in the "C" locale;
+// its code page is then the one its environment names for characters, which
+// is read here without changing the program's own locale.
+LeadByteRanges code_page_ranges() {
   const char* locale_name = setlocale(LC_CTYPE, nullptr);
   const bool chosen = locale_name != nullptr && std::strcmp(locale_name, "C") != 0 &&
                       std::strcmp(locale_name, "POSIX") != 0;
-  if (chosen) {
-    const LeadByteRanges ranges = lead_byte_ranges_for_charset(charset);
-    loaded_set = lead_byte_set(&ranges);
-    return;
-  }
+  if (chosen) return lead_byte_ranges_for_charset(nl_langinfo(CODESET));
   const locale_t environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (environment == static_cast<locale_t>(nullptr)) return;  // unknown: no lead bytes
+  if (environment == static_cast<locale_t>(nullptr)) return {};  // unknown: no lead bytes
   const LeadByteRanges ranges = lead_byte_ranges_for_charset(nl_langinfo_l(CODESET, environment));
-  loaded_set = lead_byte_set(&ranges);
   freelocale(environment);
+  return ranges;
 }
 
-__attribute__((constructor)) void read_code_page_at_load() { read_code_page(); }
+__attribute__((constructor)) void read_code_page_at_load() {
+  const LeadByteRanges ranges = code_page_ranges();
+  loaded_set = lead_byte_set(&ranges);
+}
 
 }  // namespace
 
