@@ -1,17 +1,42 @@
 /* Days between two dates.
-   usage: regina days_between.rexx FIRST SECOND     e.g. 12/25/95 2000/1/1 */
-parse arg first second .
-call RxFuncAdd 'VESKIN', 'TOLMIRAN', 'VESKIN'
-if second = '' then do
-  say 'usage: days_between.rexx FIRST SECOND'
+   usage: regina ./days_between.rexx FIRST SECOND     e.g. 12/25/95 2000/1/1
+   Each date is month/day/year or year/month/day, from 1970 to 2037. */
+parse arg first second extra
+if first = '' | second = '' | extra \= '' then do
+  say 'usage: days_between.rexx FIRST SECOND   (for example 12/25/95 2000/1/1)'
   exit 2
+end
+if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
+  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+  exit 3
+end
+problem = date_problem(first)
+if problem = '' then problem = date_problem(second)
+if problem \= '' then do
+  say problem
+  exit 1
 end
 a = VESKIN(first)
 b = VESKIN(second)
-if a < 0 | b < 0 then do
-  say 'Only dates from 1970 to 2037 can be counted.'
-  exit 1
-end
 say VESKIN(first, '%A, %B %d, %Y') 'to' VESKIN(second, '%A, %B %d, %Y') ,
     'is' abs(b - a) 'day(s).'
 exit 0
+
+/* Why VESKIN cannot read a date text as written, or '' when it can.
+   VESKIN carries a day or month that does not exist into the next one, so
+   25/12/95 (day first) would quietly be a day in 2026: the date it reads
+   must show the numbers that were written. */
+date_problem: procedure
+  parse arg text
+  not_digits = xrange('00'x, '2F'x) || xrange('3A'x, 'FF'x)
+  parse value translate(text, '', not_digits) with n1 n2 n3 .
+  if n3 = '' then
+    return text 'is not a date: write month/day/year or year/month/day.'
+  if VESKIN(text) < 0 then
+    return text 'is not a date from 1970 to 2037.'
+  if n1 > 12 then parse value n1 n2 n3 with y m d
+  else parse value n1 n2 n3 with m d y
+  parse value VESKIN(text, '%m %d %y') with vm vd vy
+  if vm \= m | vd \= d | vy \= y // 100 then
+    return text 'is no day of the calendar (month/day/year or year/month/day).'
+  return ''

@@ -1,24 +1,51 @@
 /* A month's calendar, weeks beginning on Sunday.
-   usage: regina month_calendar.rexx [MONTH YEAR]   (default: this month) */
-parse arg month year .
-call RxFuncAdd 'VESKIN', 'TOLMIRAN', 'VESKIN'
-if month = '' then parse value VESKIN(, '%m %Y') with month year
-first = VESKIN(month'/1/'year)
-if first < 0 then do
-  say 'Only months from 1970 to 2037 can be shown.'
+   usage: regina ./month_calendar.rexx [MONTH YEAR]   e.g. 2 1996
+   MONTH is 1 to 12 and YEAR 1970 to 2037; without them, this month. */
+parse arg month year extra
+if (month \= '' & year = '') | extra \= '' then do
+  say 'usage: month_calendar.rexx [MONTH YEAR]   (for example 2 1996)'
+  exit 2
+end
+if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
+  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+  exit 3
+end
+if month = '' then do
+  today = VESKIN(, '%m %Y')
+  if today = 'Error converting date' then do
+    say 'The clock shows no date from 1970 to 2037.'
+    exit 1
+  end
+  parse var today month year
+end
+if \datatype(month, 'W') | \datatype(year, 'W') then do
+  say 'MONTH and YEAR are whole numbers, not' month year'.'
   exit 1
 end
-/* The day number of the first of the next month ends the loop. */
-if month = 12 then next = VESKIN('1/1/'year + 1)
-else next = VESKIN(month + 1'/1/'year)
-if next < 0 then next = first + 31   /* December 2037 */
+month = month % 1   /* 02 or 2.0 is 2 */
+year = year % 1
+if month < 1 | month > 12 then do
+  say 'MONTH is 1 to 12, not' month'.'
+  exit 1
+end
+if year < 1970 | year > 2037 then do
+  say 'YEAR is 1970 to 2037, not' year'.'
+  exit 1
+end
 
+/* Date texts, not day numbers, are written out: a date text stands for
+   local midnight, and 1 January 1970 as day number 0 has no formatted date. */
+first = month'/1/'year
+if month = 12 then days = 31
+else days = VESKIN(month + 1'/1/'year) - VESKIN(first)
 say strip(centre(VESKIN(first, '%B %Y'), 20), 'T')
 say 'Su Mo Tu We Th Fr Sa'
-line = copies(' ', 3 * VESKIN(first, '%w'))
-do day = first to next - 1
-  line = line || right(VESKIN(day, '%d') + 0, 2) || ' '
-  if VESKIN(day, '%w') = 6 then do
+weekday = VESKIN(first, '%w')
+line = copies(' ', 3 * weekday)
+do day = 1 to days
+  line = line || right(day, 2) || ' '
+  weekday = (weekday + 1) // 7
+  if weekday = 0 then do
     say strip(line, 'T')
     line = ''
   end
