@@ -93,10 +93,11 @@ done
 echo "== TOLMIRAN-$version-windows.zip"
 zip_name=TOLMIRAN-$version-windows
 staging=$work/zip
-mkdir -p "$staging/$zip_name"/{x86_64,i686,examples}
+mkdir -p "$staging/$zip_name"/{x86_64,i686,examples,docs}
 cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
 cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"
-cp README.md LICENSE docs/VESKIN.md "$staging/$zip_name/"
+cp README.md LICENSE "$staging/$zip_name/"
+cp docs/VESKIN.md docs/INSTALL.md "$staging/$zip_name/docs/"
 cp examples/* "$staging/$zip_name/examples/"
 mkdir -p build-windows
 zip_path=$PWD/build-windows/$zip_name.zip

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Checks every example call written in a Markdown page: each table row that
-# holds a call `VESKIN(...)` followed by its result (a code span, or
-# *(empty)*) is run through the interpreter with the clock fixed at the
-# page's instant, or at the row's own when a cell before the call holds one
-# (`1995-10-29 06:30:00 UTC`).
+# holds an expression with a call `VESKIN(...)` in it, followed by its result
+# (a code span, or *(empty)*) is run through the interpreter with the clock
+# fixed at the page's instant, or at the row's own when a cell before the
+# call holds one (`1995-10-29 06:30:00 UTC`).
 # usage: check_examples.sh MODULE_DIR PAGE.md EPOCH_SECONDS
 set -euo pipefail
 module_dir=$1
 page=$2
 epoch=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# DATE() in an example reads the interpreter's local time: UTC, like the clock.
+export TZ=UTC
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One line per example: the clock (empty for the page's), the call, the result.
 awk -F'|' '
-  /`VESKIN\(/ {
+  /VESKIN\(/ {
     clock = ""
     for (k = 2; k < NF; ++k) {
       cell = $k; gsub(/^ +| +$/, "", cell)
@@ -23,7 +25,7 @@ awk -F'|' '
         clock = substr(cell, 2, length(cell) - 6)
         continue
       }
-      if (cell !~ /^`VESKIN\(.*`$/) continue
+      if (cell !~ /^`.*VESKIN\(.*`$/) continue
       result = $(k + 1); gsub(/^ +| +$/, "", result)
       if (result == "*(empty)*") result = ""
       else if (result ~ /^`.*`$/) result = substr(result, 2, length(result) - 2)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: one folder named for it, holding each architecture's
 # DLL (built for that machine) in a folder of its own, the README, the
-# reference, the licence and every example program, and nothing else.
+# reference and the install guide in docs/, the licence and every example
+# program, and nothing else.
 # usage: check_zip.sh TOLMIRAN-VERSION-windows.zip
 set -euo pipefail
 zip_file=$1
@@ -9,7 +10,7 @@ top=$(basename "$zip_file" .zip)
 here=$(cd "$(dirname "$0")/../.." && pwd)
 expected=$( {
   printf '%s\n' "$top/x86_64/TOLMIRAN.DLL" "$top/i686/TOLMIRAN.DLL" \
-    "$top/README.md" "$top/LICENSE" "$top/VESKIN.md"
+    "$top/README.md" "$top/LICENSE" "$top/docs/VESKIN.md" "$top/docs/INSTALL.md"
   for f in "$here"/examples/*; do echo "$top/examples/$(basename "$f")"; done
 } | sort)
 listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
