@@ -18,6 +18,7 @@ test_packages=(
   clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
   libncurses-dev                 # building ooRexx from its source
   dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
+  rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip                      # the Windows zip
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
   qemu-user g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu  # other CPUs

@@ -3,9 +3,10 @@
 # build in every configuration with warnings as errors, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
 # under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
-# under Wine and the Windows zip, Linux on s390x, arm64 and i386 under qemu,
-# the Debian package and its lintian check, and (as root) the module
-# installed the two ways a user would.
+# under Wine and the Windows zip, Linux on s390x, arm64 and i386 under qemu
+# with each CPU's Debian package, the Debian package and its lintian check,
+# (as root) the module installed the two ways a user would, and the RPM
+# with its rpmlint check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -19,4 +20,5 @@ step fuzzing;           scripts/fuzz.sh 20
 step Windows;           scripts/windows_check.sh
 step other CPUs;        scripts/cross_check.sh
 step install;           scripts/install_check.sh
+step RPM;               scripts/rpm.sh
 step suite;             ctest --test-dir build --output-on-failure

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the RPM, its debuginfo package and the source RPM from a tarball of
+# the source tree, with rpmbuild in build-rpm/, and checks them with
+# rpmlint, which must report no error and no warning. Regina then loads the
+# module as the RPM holds it. Prints each RPM's path and file list.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+spec=rpm/tolmiran.spec
+version=$(sed -n 's/^Version: *//p' "$spec")
+top=$PWD/build-rpm
+rm -rf "$top"
+mkdir -p "$top/SOURCES"
+tar --exclude='./build*' --exclude=./.git --transform "s,^\./,tolmiran-$version/," \
+  -czf "$top/SOURCES/tolmiran-$version.tar.gz" .
+# On Debian, rpm comes without a distribution's build configuration. The
+# one piece of it the spec relies on, a debuginfo package made from every
+# build, is added the way Fedora's and SUSE's configurations add it; and the
+# build dependencies come from dpkg, not from an rpm database.
+options=(--define "_topdir $top")
+if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
+  cat >"$top/distribution.macros" <<'MACROS'
+%install %{?buildsubdir:%{debug_package}}\
+%%install\
+%{nil}
+MACROS
+  options+=(--load "$top/distribution.macros")
+fi
+[ ! -f /etc/debian_version ] || options+=(--nodeps)
+rpmbuild -ba "${options[@]}" "$spec" >"$top/build.log" 2>&1 ||
+  { tail -n 40 "$top/build.log" >&2; exit 1; }
+rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
+rpmlint -r rpm/tolmiran.rpmlintrc "$spec" $rpms >"$top/rpmlint.log" 2>&1 ||
+  { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
+grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||
+  { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
+module_root=$top/unpacked
+mkdir -p "$module_root"
+rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)
+LD_LIBRARY_PATH=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)") \
+  regina tests/install/check.rexx >"$top/check.log" ||
+  { cat "$top/check.log" >&2; echo "regina could not use the RPM's module" >&2; exit 1; }
+for rpm_file in $rpms; do
+  echo "$rpm_file"
+  rpm -qlp "$rpm_file" | sed 's/^/  /'
+done
