@@ -4,7 +4,9 @@
 # (s390x, big-endian), 64-bit ARM and 32-bit x86, and runs them under
 # qemu-user: the unit tests, the REXX call-form and hostile-input programs
 # through that architecture's own Debian Regina, and the call cases, whose
-# answers must be those of the x86-64 build.
+# answers must be those of the x86-64 build. Then builds that architecture's
+# Debian package (scripts/deb.sh ARCH) and has its Regina find the module
+# where the package puts it, in a root of that CPU's own packages.
 # usage: cross_check.sh [ARCH...]   (default: s390x aarch64 i686)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,6 +83,18 @@ for arch in "${arches[@]}"; do
     echo "FAIL: $arch answers differently from x86-64"
     failures=$((failures + 1))
   fi
+
+  # The package, unpacked with the CPU's own libc6 and Regina into a root
+  # that qemu takes as the whole file system: nothing on the loader's path.
+  package=$(bash scripts/deb.sh "$debian_arch")
+  echo "package: $(basename "$package"), $(dpkg-deb -f "$package" Depends)"
+  installed=$dir/installed
+  rm -rf "$installed"
+  for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/*.deb; do
+    dpkg-deb -x "$deb" "$installed"
+  done
+  "$qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/tests/install/check.rexx" ||
+    { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
 done
 if [ "$failures" -ne 0 ]; then
   echo "cross check: $failures failure(s)"

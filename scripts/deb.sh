@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a copy of the source tree in build-deb/
-# (dpkg-buildpackage writes beside the tree it builds) and checks it with
-# lintian, which must report no error and no warning.
-# Prints the path of the .deb.
+# Builds the Debian package from a copy of the source tree (dpkg-buildpackage
+# writes beside the tree it builds) and checks it with lintian, which must
+# report no error and no warning. Prints the path of the .deb.
+# usage: deb.sh [ARCH]
+#   no ARCH, or this machine's: a native build in build-deb/
+#   arm64, s390x or i386: a cross build in build-deb-ARCH/, with Debian's
+#   cross compiler and without the tests (they run under qemu instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+native=$(dpkg --print-architecture)
+arch=${1:-$native}
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build-deb
+[ "$arch" = "$native" ] || out=$PWD/build-deb-$arch
 tree=$out/tolmiran-$version
 rm -rf "$out"
 mkdir -p "$tree"
 tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
-(cd "$tree" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
+
+build=(dpkg-buildpackage -us -uc -b)
+if [ "$arch" != "$native" ]; then
+  build+=(-a "$arch" -d -Pcross,nocheck)
+  # The target's libc6 need not be installed, nor installable: its version
+  # can lag the build machine's, which multiarch does not allow. Unpacked,
+  # it tells dpkg-shlibdeps the dependency its symbols call for.
+  (cd "$out" && apt-get download -q=2 "libc6:$arch" 2>/dev/null)
+  dpkg-deb -R "$out"/libc6_*_"$arch".deb "$out/libc6"
+  export TOLMIRAN_LIBC6_ROOT=$out/libc6
+fi
+(cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||
   { tail -n 40 "$out/build.log" >&2; exit 1; }
-changes=$(ls "$out"/tolmiran_"$version"_*.changes)
+changes=$(ls "$out"/tolmiran_"$version"_"$arch".changes)
 lintian --fail-on error,warning "$changes" >"$out/lintian.log" 2>&1 ||
   { cat "$out/lintian.log" >&2; echo "lintian: errors or warnings" >&2; exit 1; }
-ls "$out"/tolmiran_"$version"_*.deb
+ls "$out"/tolmiran_"$version"_"$arch".deb

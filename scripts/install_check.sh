@@ -39,11 +39,8 @@ put_back() {
 }
 trap put_back EXIT
 
-cat >"$work/check.rexx" <<'REXX'
-if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') <> 0 then exit 1
-if VESKIN('12/25/95', '%d %B %Y') \== '25 December 1995' then exit 2
-say 'found' VESKIN('12/25/95', '%A, %B %d, %Y')
-REXX
+# Readable by everyone, as check() runs it from / with a bare environment.
+cp tests/install/check.rexx "$work/check.rexx"
 chmod -R a+rX "$work"
 
 check() {  # check WHAT: the installed module, found with nothing set up
