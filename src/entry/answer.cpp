@@ -33,8 +33,16 @@ void set_result(ResultBuffer result, const char* text, std::uint32_t length) {
 void answer_day_number(ResultBuffer result, time_value t) {
   // A time value's day; a failure or a negative number comes back as it is.
   const std::int32_t day = t >= 0 ? t / 86400 : t;
-  char digits[20];
-  set_result(result, digits, write_decimal(digits, day, 1));
+  // Counted first, so the digits go straight into the result buffer: a work
+  // buffer and a copy made VESKIN() 15% slower (docs/PERFORMANCE.md).
+  const std::uint32_t length = decimal_length(day);
+  if (length >= result.capacity) {
+    set_result(result, "", 0);
+    return;
+  }
+  write_decimal_exact(result.string.strptr, day, length);
+  result.string.strptr[length] = '\0';
+  result.string.strlength = length;
 }
 
 void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern,

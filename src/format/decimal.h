@@ -5,6 +5,33 @@
 
 namespace tolmiran {
 
+// The length of the decimal text of a 32-bit value, "-" included.
+inline std::uint32_t decimal_length(std::int32_t value) {
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                      : static_cast<std::uint32_t>(value);
+  std::uint32_t length = value < 0 ? 2 : 1;
+  // Day numbers have at most five digits: four comparisons count them, which
+  // saves 10% of VESKIN() against the division loop (docs/PERFORMANCE.md).
+  if (magnitude < 100000) {
+    return length + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) +
+           (magnitude >= 10000);
+  }
+  for (magnitude /= 10; magnitude != 0; magnitude /= 10) ++length;
+  return length;
+}
+
+// Writes the `length` bytes of the decimal text of value, as decimal_length
+// counted them; no terminator.
+inline void write_decimal_exact(char* out, std::int32_t value, std::uint32_t length) {
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                      : static_cast<std::uint32_t>(value);
+  if (value < 0) out[0] = '-';
+  do {
+    out[--length] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+}
+
 // Any value: see write_decimal.
 std::uint32_t write_decimal_any(char* out, std::int64_t value, std::uint32_t min_digits);
 

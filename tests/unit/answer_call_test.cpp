@@ -198,5 +198,21 @@ TEST(DecimalText, SignedThirtyTwoBitValues) {
   }
 }
 
+// The day number's text is counted before it is written: each change of
+// digit count, on both sides of zero.
+TEST(DecimalText, CountedLengthAtEveryDigitCount) {
+  const std::int32_t cases[] = {0,       9,        10,        99,         100,       9999,
+                                10000,   24855,    99999,     100000,     999999999, 1000000000,
+                                INT_MAX, -1,       -9,        -10,        -99999,    -100000,
+                                -999999, -1000000, -1000000000, INT_MIN};
+  for (const std::int32_t value : cases) {
+    const std::string expected = std::to_string(value);
+    const std::uint32_t length = decimal_length(value);
+    std::string out(length + 1, '#');
+    write_decimal_exact(out.data(), value, length);
+    EXPECT_EQ(out, expected + "#") << value;  // exactly `length` bytes written
+  }
+}
+
 }  // namespace
 }  // namespace tolmiran
