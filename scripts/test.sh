@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite under regina and ooRexx, the
+# Sets up, builds and runs every test: the suite under Debian's regina,
+# Regina 3.9.5 and ooRexx, and through Regina for Windows under Wine, the
 # build in every configuration with warnings as errors, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
 # under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
@@ -13,6 +14,7 @@ started=$SECONDS
 step() { echo; echo "#### $* ($((SECONDS - started)) s)"; }
 step setup;             scripts/setup.sh test
 step ooRexx;            scripts/oorexx.sh
+step Regina 3.9.5;      scripts/regina.sh
 step build;             scripts/build.sh
 step build matrix;      scripts/build_matrix.sh
 step sanitizers;        scripts/sanitize.sh

@@ -44,8 +44,11 @@ while IFS= read -r clock; do
   at=$epoch
   [ -z "$clock" ] || at=$(date -u -d "$clock" +%s)
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/examples" >"$work/pairs"
-  if ! FAKETIME_FMT=%s faketime -f "@$at" \
-       "$here/../rexx/run.sh" "$module_dir" "$here/check_pairs.rexx" "$work/pairs"; then
+  run_status=0
+  FAKETIME_FMT=%s faketime -f "@$at" \
+    "$here/../rexx/run.sh" "$module_dir" "$here/check_pairs.rexx" "$work/pairs" || run_status=$?
+  [ "$run_status" != 77 ] || exit 77  # the interpreter could not run here
+  if [ "$run_status" -ne 0 ]; then
     echo "  (with the clock at ${clock:-@$epoch})"
     status=1
   fi

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs an example program with the clock fixed at 2026-12-16 15:00 UTC and
-# compares its output and exit status with the expected ones.
+# Runs an example program and compares its output and exit status with the
+# expected ones. A program given no arguments works on today, so it runs
+# with the clock fixed at 2026-12-16 15:00 UTC; one given its dates runs at
+# the true clock (where the clock cannot be moved, as under 32-bit Wine, it
+# still runs).
 # usage: run_example.sh MODULE_DIR EXPECTED_FILE STATUS PROGRAM [ARGS...]
 # MODULE_DIR "none" runs the program where the module cannot be found; the
 # test is skipped (77) when the loader finds an installed one anyway.
@@ -18,8 +21,13 @@ if [ "$module_dir" = none ]; then
   module_dir=-
 fi
 status=0
-actual=$(FAKETIME_FMT=%s faketime -f "@1797433200" "$here/../rexx/run.sh" "$module_dir" "$@") ||
-  status=$?
+clock=(env)
+[ "$#" -gt 1 ] || clock=(env FAKETIME_FMT=%s faketime -f "@1797433200")
+actual=$("${clock[@]}" "$here/../rexx/run.sh" "$module_dir" "$@") || status=$?
+if [ "$status" = 77 ]; then  # the interpreter could not run here
+  echo "$actual"
+  exit 77
+fi
 if [ "$actual" != "$(cat "$expected")" ] || [ "$status" != "$expected_status" ]; then
   echo "output of $* (exit status $status, expected $expected_status):"
   diff <(echo "$actual") "$expected" || true

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Builds Regina REXX 3.9.5 from the source kept beside the project, once per
+# machine, under prefixes of its own (never /usr or /usr/local: Debian's
+# regina 3.6 stays the one on PATH):
+#   linux            $REGINA_PREFIX/bin/regina, with an rpath to its own
+#                    library so that it never loads Debian's 3.6 one
+#   windows-x86_64   $REGINA_PREFIX/windows-x86_64/regina.exe + regina.dll
+#   windows-i686     likewise for 32-bit Windows
+# The Windows builds are cross-built with MinGW-w64 from the file list of
+# Regina's own Windows makefile, linked so that only Windows system DLLs
+# are needed. A build of the same source is reused.
+# usage: regina.sh [TARGET...]      (default: all three); prints the prefix
+# The prefix is $REGINA_PREFIX, or /opt/regina-3.9.5.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=3.9.5
+prefix=${REGINA_PREFIX:-/opt/regina-$version}
+sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
+archive=$(ls ../shared/vendor/regina-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
+
+built() {  # built TARGET: a build of this source is there
+  [ "$(cat "$prefix/.built-$1" 2>/dev/null)" = "$sha256" ]
+}
+
+source_tree() {  # source_tree: unpacks the checked source once into $work
+  [ -d "$work/src" ] && return 0
+  [ -n "$archive" ] || { echo "no Regina $version source in ../shared/vendor" >&2; exit 1; }
+  echo "$sha256  $archive" | sha256sum -c --quiet ||
+    { echo "$archive: sha256 differs" >&2; exit 1; }
+  mkdir -p "$work/src"
+  tar -xzf "$archive" -C "$work/src" --strip-components=1
+}
+
+build_linux() {
+  source_tree
+  local dir=$work/linux
+  cp -r "$work/src" "$dir"
+  (cd "$dir" &&
+    ./configure --prefix="$prefix" LDFLAGS="-Wl,-rpath,$prefix/lib" >configure.log 2>&1 &&
+    make -j "$(nproc)" >make.log 2>&1 &&
+    # make install wants this file, which the source does not ship.
+    touch rxstack.conf.etc &&
+    make install >install.log 2>&1) ||
+    { tail -n 30 "$dir"/*.log >&2; exit 1; }
+}
+
+# regina.dll from the thread-safe file list of Regina's makefile.win.vc, and
+# regina.exe that loads it (the static rexx.exe cannot load function DLLs).
+build_windows() {  # build_windows ARCH
+  source_tree
+  local arch=$1 cc="$1-w64-mingw32-gcc" out=$prefix/windows-$1 bits=64 mt=win64 def=w64
+  [ "$arch" = i686 ] && { bits=32; mt=win32; def=w32; }
+  local dir=$work/windows-$arch src=$work/src
+  mkdir -p "$dir" "$out"
+  local flags=(-O2 -funsigned-char -I"$src" -DWIN32 -DHAVE_PROTO -DRXSOCKET=5757
+    -DREGINA_VERSION_DATE='"25 Jun 2022"' -DREGINA_VERSION_MAJOR='"3"'
+    -DREGINA_VERSION_MINOR='"9"' -DREGINA_VERSION_RELEASE='"5"' -DREGINA_VERSION_SUPP='""'
+    -DREGINA_BITS=$bits '-Dmin(a,b)=((a)<(b)?(a):(b))' -w)
+  local name objects=()
+  for name in funcs builtin error variable extstack rexxbif interprt debug dbgfuncs memory \
+      parsing files misc unxfuncs arxfuncs cmsfuncs os2funcs shell rexxext stack tracing \
+      interp cmath convert strengs library strmath signals macros envir expr instore \
+      yaccsrc lexsrc wrappers options os_win rexx client rexxsaa mt_$mt contrib/time64 \
+      os_other mygetopt; do
+    local object=$dir/$(basename "$name").o extra=(-DDYNAMIC)
+    [ "$name" = rexx ] && extra+=(-DRXLIB)
+    [ "$name" = yaccsrc ] && extra+=(-DYYMAXDEPTH=10000)
+    "$cc" "${flags[@]}" "${extra[@]}" -c "$src/$name.c" -o "$object" &
+    objects+=("$object")
+    # two compilers at a time
+    [ "$(jobs -r | wc -l)" -lt "$(nproc)" ] || wait -n
+  done
+  "$cc" "${flags[@]}" -c "$src/regina.c" -o "$dir/regina.o"
+  wait
+  # GNU ld reads no MSVC .def: the same export list, written its way. On
+  # 32-bit the API is __stdcall, whose names the objects carry decorated
+  # (RexxStart@36): the DLL exports them plain, and regina.exe links against
+  # an import library that maps the decorated names to the plain ones.
+  local exports
+  exports=$(sed -n 's/^EXPORTS[[:space:]]*//p' "$src/regina_${def}_dll.def")
+  "$arch-w64-mingw32-nm" "${objects[@]}" >"$dir/symbols.txt"
+  {
+    echo "LIBRARY regina.dll"
+    echo "EXPORTS"
+    for name in $exports; do
+      if [ "$arch" = i686 ]; then
+        awk -v n="$name" '$2 == "T" && ($3 == "_" n || index($3, "_" n "@") == 1) {
+          print substr($3, 2); exit }' "$dir/symbols.txt"
+      else
+        echo "$name"
+      fi
+    done
+  } >"$dir/regina.def"
+  # clock_gettime comes from winpthread, linked in like the C runtime.
+  local link=(-static -static-libgcc)
+  if [ "$arch" = i686 ]; then
+    "$cc" -shared -o "$dir/regina.dll" "${objects[@]}" "$dir/regina.def" -Wl,--kill-at \
+      "${link[@]}" -ladvapi32 -lwsock32 -lpthread
+    "$arch-w64-mingw32-dlltool" -k -d "$dir/regina.def" -l "$dir/libregina.a" -D regina.dll
+  else
+    "$cc" -shared -o "$dir/regina.dll" "${objects[@]}" "$dir/regina.def" \
+      -Wl,--out-implib,"$dir/libregina.a" "${link[@]}" -ladvapi32 -lwsock32 -lpthread
+  fi
+  "$cc" -o "$dir/regina.exe" "$dir/regina.o" "$dir/libregina.a" "${link[@]}" -ladvapi32 -lwsock32 -lpthread
+  cp "$dir/regina.exe" "$dir/regina.dll" "$out/"
+}
+
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=(linux windows-x86_64 windows-i686)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${targets[@]}"; do
+  if ! built "$target"; then
+    echo "building Regina $version for $target under $prefix"
+    case "$target" in
+      linux) build_linux ;;
+      windows-x86_64) build_windows x86_64 ;;
+      windows-i686) build_windows i686 ;;
+      *) echo "unknown target $target" >&2; exit 2 ;;
+    esac
+    echo "$sha256" >"$prefix/.built-$target"
+  fi
+done
+echo "$prefix"

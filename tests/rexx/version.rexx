@@ -1,0 +1,3 @@
+/* The interpreter's version line. */
+parse version version
+say version
