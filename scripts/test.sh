@@ -16,6 +16,7 @@ step setup;             scripts/setup.sh test
 step ooRexx;            scripts/oorexx.sh
 step Regina 3.9.5;      scripts/regina.sh
 step build;             scripts/build.sh
+step suite;             ctest --test-dir build --output-on-failure
 step build matrix;      scripts/build_matrix.sh
 step sanitizers;        scripts/sanitize.sh
 step fuzzing;           scripts/fuzz.sh 20
@@ -23,4 +24,4 @@ step Windows;           scripts/windows_check.sh
 step other CPUs;        scripts/cross_check.sh
 step install;           scripts/install_check.sh
 step RPM;               scripts/rpm.sh
-step suite;             ctest --test-dir build --output-on-failure
+step done;              echo "all checks passed"

@@ -19,6 +19,7 @@ clean_up() {
   /usr/lib/wine/wineserver -w 2>/dev/null || true
   rm -rf "$work"
   if [ -n "${registered_i386:-}" ]; then echo -1 >"$i386_rule"; fi
+  if [ -n "${mounted_binfmt:-}" ]; then umount /proc/sys/fs/binfmt_misc; fi
 }
 trap clean_up EXIT
 
@@ -26,8 +27,10 @@ trap clean_up EXIT
 # virtual machines), the kernel is told to run them through qemu-i386 for as
 # long as this check lasts.
 if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  [ -e /proc/sys/fs/binfmt_misc/register ] ||
+  if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+    mounted_binfmt=yes
+  fi
   if [ ! -e "$i386_rule" ]; then
     printf '%s' ':tolmiran-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
       >/proc/sys/fs/binfmt_misc/register

@@ -39,7 +39,8 @@ std::uint32_t write_decimal_any(char* out, std::int64_t value, std::uint32_t min
 // the magnitude of a negative value. `out` must hold 20 bytes. Returns the
 // length; writes no terminator.
 inline std::uint32_t write_decimal(char* out, std::int64_t value, std::uint32_t min_digits) {
-  // Most fields of a date: two digits, or a year of four.
+  // Most fields of a date: two digits, or a year of four. Each path saves
+  // about 11% of a formatted call (docs/PERFORMANCE.md).
   if (min_digits == 2 && value >= 0 && value < 100) {
     out[0] = static_cast<char>('0' + value / 10);
     out[1] = static_cast<char>('0' + value % 10);

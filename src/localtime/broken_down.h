@@ -19,7 +19,9 @@ struct DayFields {
   std::int32_t wday;
 };
 
-// The fields of day >= 0 counted from 1970-01-01.
+// The fields of day >= 0 counted from 1970-01-01. Four-year cycles and a
+// month-of-day table: the general Gregorian algorithm made a formatted call
+// 11% to 20% slower (docs/PERFORMANCE.md).
 constexpr DayFields day_fields(std::int32_t day) {
   const YearDay year_day = year_day_of(day);
   const int leap = is_leap(year_day.year);

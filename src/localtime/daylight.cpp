@@ -1,5 +1,5 @@
-// Days on which daylight time begins and ends, and the daylight-saving state
-// of a moment on the standard-time clock.
+// The daylight-saving state of a moment on the standard-time clock under any
+// ZoneRule, worked out from the rule itself, and the rule's zone names.
 #include "localtime/calendar.h"
 #include "localtime/zone_rule.h"
 

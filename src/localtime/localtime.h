@@ -31,30 +31,11 @@ bool local_from_seconds(time_value t, tm& out);
 // time value.
 time_value seconds_from_local(tm& local);
 
-// A local wall-clock reading as the operating system shows it.
-struct ClockReading {
-  std::int32_t year;  // full year, e.g. 1995
-  std::int32_t month; // 1 = January
-  std::int32_t day;
-  std::int32_t hours;
-  std::int32_t minutes;
-  std::int32_t seconds;
-};
-
-// The time value of a clock reading: a reading inside the repeated autumn
-// hour counts as daylight time, one inside the skipped spring hour as
-// standard time. -1 for a year outside 1970..2037.
-time_value seconds_from_clock_reading(const ClockReading& reading);
-
-// The wall-clock reading under the fixed rule for a universal time given as
-// seconds since 1970, over the whole 64-bit range.
-ClockReading clock_reading_from_utc(std::int64_t utc_seconds);
-
 // The time value of the clock at a universal time given as seconds since
-// 1970: seconds_from_clock_reading(clock_reading_from_utc(utc_seconds)),
-// worked out directly. It is the universal time itself, except in the
-// repeated autumn hour's second pass, which reads as the first (an hour
-// earlier), and -1 outside the local years 1970..2037.
+// 1970, as if its local wall-clock reading were converted back: the
+// universal time itself, except in the repeated autumn hour's second pass,
+// which reads as the first (an hour earlier), and -1 outside the local
+// years 1970..2037.
 time_value time_value_of_utc(std::int64_t utc_seconds);
 
 // Where an answer gets the current time value; it is read only when the

@@ -52,6 +52,8 @@ time_value seconds_from_local(tm& local) {
   std::int32_t second;
   DayFields fields;
   std::int64_t total;
+  // Two paths: one for every record made a date text 26% and a formatted
+  // call 15% slower (docs/PERFORMANCE.md).
   const bool in_range = fields_in_range(local, days_before[month + 1] - days_before[month]);
   if (in_range) {
     // Nothing carries: the date and time are the record's own.

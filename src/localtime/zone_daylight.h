@@ -31,6 +31,8 @@ constexpr bool daylight_within_each_year() {
 }
 static_assert(daylight_within_each_year(), "the change moments assume begin before end");
 
+// A table, not the rule worked out per call: daylight_state() made a date
+// text 23% and a formatted call 24% slower (docs/PERFORMANCE.md).
 inline constexpr auto zone_change_moments = [] {
   std::array<ChangeMoments, last_moment_year - first_moment_year + 1> moments{};
   for (std::int32_t year = first_moment_year; year <= last_moment_year; ++year) {

@@ -32,7 +32,8 @@ inline constexpr std::int32_t standard_offset_seconds = zone_rule.west_minutes *
 enum DaylightState : std::int32_t {
   DST_NONE = -1,       // the rule has no daylight time
   DST_STANDARD = 0,
-  DST_FIRST_HOUR = 1,  // the hour the spring change skips on the local clock
+  DST_FIRST_HOUR = 1,  // daylight time's first hour: 02:00-02:59 EDT from a time
+                       // value, the skipped 01:00-01:59 read as a local time
   DST_DAYLIGHT = 2,
   DST_REPEATED = 3,    // a local time in the repeated autumn hour, read as daylight
   DST_CLOCK = 4,       // input marker of a clock reading

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "localtime/localtime.h"
+#include "support/clock_reading.h"
 
 int main() {
   using namespace tolmiran;

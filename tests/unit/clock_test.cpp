@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "localtime/localtime.h"
+#include "support/clock_reading.h"
 
 namespace tolmiran {
 namespace {

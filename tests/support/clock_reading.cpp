@@ -1,8 +1,9 @@
 // The clock: universal time to a local wall-clock reading, and a reading
 // back to a time value.
+#include "support/clock_reading.h"
+
 #include <limits>
 
-#include "localtime/localtime.h"
 #include "localtime/zone_rule.h"
 
 namespace tolmiran {
