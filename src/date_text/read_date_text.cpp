@@ -3,21 +3,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "entry/counted_text.h"
+
 namespace tolmiran {
 namespace {
 
 constexpr std::int32_t last_day_number = 24854;  // its noon is the last that fits
 constexpr std::uint64_t largest_value = std::numeric_limits<std::int32_t>::max();
-
-// A read-only view of the text that ends at its first zero byte or its length.
-struct Text {
-  const char* bytes;
-  std::size_t length;
-
-  unsigned char at(std::size_t i) const {
-    return i < length ? static_cast<unsigned char>(bytes[i]) : 0;
-  }
-};
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -33,7 +25,7 @@ struct Field {
 // Reads the digit run that starts at `from`. This and next_field are always
 // inlined: left to the compiler they become calls, which cost about an
 // eighth of a whole call of the date function.
-[[gnu::always_inline]] inline Field digit_run_at(const Text& text, std::size_t from) {
+[[gnu::always_inline]] inline Field digit_run_at(const CountedText& text, std::size_t from) {
   Field field;
   field.present = true;
   std::uint64_t value = 0;
@@ -52,7 +44,7 @@ struct Field {
 }
 
 // Skips bytes that are not digits from `from`, then reads the run there.
-[[gnu::always_inline]] inline Field next_field(const Text& text, std::size_t from) {
+[[gnu::always_inline]] inline Field next_field(const CountedText& text, std::size_t from) {
   std::size_t i = from;
   for (unsigned char c = text.at(i); c != 0 && !is_digit(c); c = text.at(++i)) {
   }
@@ -96,7 +88,7 @@ time_value date_time(const Field (&fields)[3], clock_source clock) {
 }  // namespace
 
 time_value read_date_text(const char* text_bytes, std::size_t length, clock_source clock) {
-  const Text text{text_bytes, length};
+  const CountedText text{text_bytes, length};
   if (text.at(0) == '-') {
     // A negative number comes back as given, with no conversion.
     const Field number = digit_run_at(text, 1);

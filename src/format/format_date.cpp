@@ -3,21 +3,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "entry/counted_text.h"
 #include "format/decimal.h"
 #include "format/time_texts.h"
 #include "localtime/zone_rule.h"
 
 namespace tolmiran {
 namespace {
-
-struct Pattern {
-  const char* bytes;
-  std::size_t length;
-
-  unsigned char at(std::size_t i) const {
-    return i < length ? static_cast<unsigned char>(bytes[i]) : 0;
-  }
-};
 
 // What one top-level expansion carries into its nested composites.
 struct Expansion {
@@ -36,7 +28,7 @@ struct Piece {
 constexpr Piece no_room{Outcome::no_room, 0};
 constexpr Piece not_directive{Outcome::not_directive, 0};
 
-std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansion& expansion);
+std::uint32_t expand(char* out, std::uint32_t capacity, CountedText pattern, Expansion& expansion);
 
 // Entry `index` of the group of `count` texts at `first`; a field outside
 // its normal range gives no text rather than a read outside the group.
@@ -70,7 +62,7 @@ Piece expand_composite(char* out, std::uint32_t remaining, int which, Expansion&
   if (expansion.composite_active[which]) return not_directive;
   expansion.composite_active[which] = true;
   const std::string_view text = TimeTexts[patterns[which]];
-  const std::uint32_t n = expand(out, remaining, Pattern{text.data(), text.size()}, expansion);
+  const std::uint32_t n = expand(out, remaining, CountedText{text.data(), text.size()}, expansion);
   expansion.composite_active[which] = false;
   if (n == 0) return no_room;
   return {Outcome::placed, n};
@@ -114,7 +106,7 @@ Piece expand_directive(char* out, std::uint32_t remaining, unsigned char letter,
   }
 }
 
-std::uint32_t expand(char* out, std::uint32_t capacity, Pattern pattern, Expansion& expansion) {
+std::uint32_t expand(char* out, std::uint32_t capacity, CountedText pattern, Expansion& expansion) {
   std::uint32_t count = 0;
   std::size_t read = 0;
   for (;;) {
@@ -162,7 +154,7 @@ std::uint32_t format_date(char* buffer, std::uint32_t capacity, const char* patt
   static constexpr LeadByteSet no_lead_bytes{};
   Expansion expansion{time, lead_bytes != nullptr ? *lead_bytes : no_lead_bytes,
                       {false, false, false}};
-  return expand(buffer, capacity, Pattern{pattern, pattern_length}, expansion);
+  return expand(buffer, capacity, CountedText{pattern, pattern_length}, expansion);
 }
 
 }  // namespace tolmiran

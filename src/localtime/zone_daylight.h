@@ -45,14 +45,17 @@ inline constexpr auto zone_change_moments = [] {
   return moments;
 }();
 
-// daylight_state(zone_rule, ...), by comparing one moment of the year with
-// the year's change moments.
+// The change moments of a year from 1970 to 2038, the local years of every
+// time value: the callers convert time values or refuse other years first.
+inline const ChangeMoments& change_moments_of(std::int32_t year) {
+  return zone_change_moments[static_cast<std::size_t>(year - first_moment_year)];
+}
+
+// daylight_state(zone_rule, ...), by comparing one moment of a year from
+// 1970 to 2038 with the year's change moments.
 inline std::int32_t zone_daylight_state(std::int32_t year, std::int32_t yday, std::int32_t second,
                                         DaylightMode mode) {
-  if (year < first_moment_year || year > last_moment_year) {
-    return daylight_state(zone_rule, year, yday, second, mode);
-  }
-  const ChangeMoments& m = zone_change_moments[static_cast<std::size_t>(year - first_moment_year)];
+  const ChangeMoments& m = change_moments_of(year);
   const std::int32_t moment = yday * 86400 + second;
   if (moment < m.first_hour) return DST_STANDARD;
   if (moment < m.daylight) return DST_FIRST_HOUR;

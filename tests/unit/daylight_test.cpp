@@ -106,7 +106,7 @@ namespace tolmiran {
 namespace {
 
 TEST(ZoneDaylightState, MatchesTheRuleForEveryDayOfEveryYear) {
-  for (std::int32_t year = 1970; year <= 2040; ++year) {
+  for (std::int32_t year = first_moment_year; year <= last_moment_year; ++year) {
     for (std::int32_t yday = 0; yday < 366; ++yday) {
       for (std::int32_t second : {0, 3599, 3600, 5400, 7199, 7200, 43200, 86399}) {
         for (DaylightMode mode : {DaylightMode::from_seconds, DaylightMode::from_local}) {
