@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 iterations=${2:-200000}
-scripts/setup.sh
-scripts/build.sh -DTOLMIRAN_BENCHMARKS=ON >/dev/null
-out=build/bench
+scripts/setup.sh bench
+BUILD_DIR=build-bench scripts/build.sh -DTOLMIRAN_TESTS=OFF
+out=build-bench/bench
 all_ratios=$out/ratios.txt
 : >"$all_ratios"
 
@@ -35,7 +35,7 @@ for run in $(seq 1 "$runs"); do
     --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true 2>/dev/null >"$csv"
   rexx=$out/rexx_$run.txt
-  LD_LIBRARY_PATH="$PWD/build:$PWD/build/bench" regina "$PWD/bench/calls.rexx" "$iterations" >"$rexx"
+  LD_LIBRARY_PATH="$PWD/build-bench:$PWD/$out" regina "$PWD/bench/calls.rexx" "$iterations" >"$rexx"
   ns() { awk -v form="$1" '$1 == form { print $2 }' "$rexx"; }
 
   echo "== Run $run of $runs"

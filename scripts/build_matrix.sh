@@ -6,18 +6,17 @@
 # GoogleTest or Google Benchmark, which must still build the module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure_build.sh
 top=build-matrix
 mkdir -p "$top"
 
 configuration() {  # configuration NAME [CMAKE ARGS...]
   local name=$1
   shift
-  if cmake -S . -B "$top/$name" -DTOLMIRAN_WERROR=ON -DTOLMIRAN_TESTS=ON \
-       -DTOLMIRAN_BENCHMARKS=ON "$@" >"$top/$name.log" 2>&1 &&
-     cmake --build "$top/$name" -j "$(nproc)" >>"$top/$name.log" 2>&1; then
+  if checks_build "$top/$name" "$@" 2>/dev/null; then
     echo "$name: built, no warning"
   else
-    grep -E 'warning|error' "$top/$name.log" | head -n 20
+    grep -E 'warning|error' "$top/$name/build.log" | head -n 20
     echo "$name: FAILED"
     return 1
   fi
@@ -34,12 +33,11 @@ configuration clang-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clan
 
 # A plain configure where neither test library is found.
 plain=$top/plain
-cmake -S . -B "$plain" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$plain.log" 2>&1
-cmake --build "$plain" -j "$(nproc)" >>"$plain.log" 2>&1
-if [ ! -f "$plain/libTOLMIRAN.so" ] || ! grep -q 'Tests are not built' "$plain.log"; then
+configure_and_build "$plain" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+if [ ! -f "$plain/libTOLMIRAN.so" ] || ! grep -q 'Tests are not built' "$plain/build.log"; then
   echo "plain configure without GoogleTest: FAILED"
   exit 1
 fi
 echo "plain configure without GoogleTest or Google Benchmark: module built; it said:"
-grep -E 'are not built' "$plain.log"
+grep -E 'are not built' "$plain/build.log"

@@ -10,6 +10,7 @@
 # usage: cross_check.sh [ARCH...]   (default: s390x aarch64 i686)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure_build.sh
 host_build=${BUILD_DIR:-build}
 top=$PWD/build-cross
 mkdir -p "$top/include"
@@ -56,11 +57,9 @@ for arch in "${arches[@]}"; do
   read -r debian_arch lib_triple cross_triple qemu < <(arch_facts "$arch")
   dir=$top/$arch
   echo "== Linux on $arch ($debian_arch)"
-  cmake -S . -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="cmake/linux-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON -DTOLMIRAN_BENCHMARKS=OFF \
-    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest -DREXXSAA_INCLUDE_DIR="$top/include" >/dev/null
-  cmake --build "$dir/build" -j "$(nproc)" --target TOLMIRAN unit_tests call_cases >"$dir/build.log" 2>&1 ||
-    { tail -n 30 "$dir/build.log"; exit 1; }
+  checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE="cmake/linux-$arch.cmake" \
+    -DTOLMIRAN_BENCHMARKS=OFF -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
+    -DREXXSAA_INCLUDE_DIR="$top/include" --target TOLMIRAN --target unit_tests --target call_cases
   fetch_regina "$debian_arch" "$dir"
   run=("$qemu" -L "/usr/$cross_triple")
   rexx=("${run[@]}" -E "LD_LIBRARY_PATH=$dir/root/usr/lib/$lib_triple:$dir/build"

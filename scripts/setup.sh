@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what TOLMIRAN needs on Debian (as root), for one purpose:
 #   setup.sh run     building the module and running a REXX program with it
+#   setup.sh bench   that and Google Benchmark, for scripts/bench.sh
 #   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
 purpose=${1:-test}
@@ -29,8 +30,9 @@ foreign_architectures=(i386 s390x arm64)
 
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" libbenchmark-dev) ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [run|test]" >&2; exit 2 ;;
+  *) echo "usage: setup.sh [run|bench|test]" >&2; exit 2 ;;
 esac
 
 missing=()

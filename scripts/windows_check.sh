@@ -7,6 +7,7 @@
 # services are stopped before the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure_build.sh
 linux_build=${BUILD_DIR:-build}
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -40,11 +41,8 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
 fi
 
 build_dll() {  # build_dll ARCH: build-windows-ARCH/TOLMIRAN.DLL, warnings as errors
-  local dir=build-windows-$1
-  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$1.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF \
-    -DTOLMIRAN_WERROR=ON >/dev/null
-  cmake --build "$dir" -j "$(nproc)" >/dev/null
+  checks_build "build-windows-$1" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$1.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF
 }
 
 check_exports() {  # check_exports ARCH
