@@ -17,7 +17,7 @@ mkdir -p "$top/include"
 # The interpreter's header is the same on every CPU; the cross build takes
 # it alone, not the host's whole include folder.
 cp /usr/include/rexxsaa.h "$top/include/"
-cases=$PWD/tests/windows/cases.txt
+calls=$PWD/tests/calls.tsv
 
 # Debian's architecture, its library folder and the cross toolchain's folder.
 arch_facts() {  # arch_facts ARCH -> "DEBIAN_ARCH LIB_TRIPLE CROSS_TRIPLE QEMU"
@@ -37,12 +37,15 @@ fetch_regina() {  # fetch_regina DEBIAN_ARCH DIR
   for deb in "$2"/debs/*.deb; do dpkg-deb -x "$deb" "$2/root"; done
 }
 
-# Runs the same call cases on both sides; a day that turns between the two
-# runs changes today's answers, so a difference is looked at once more.
+# Runs the call table on both sides: each answer that needs no clock must
+# be the table's, and every answer that of the x86-64 build. A day that
+# turns between the two runs changes today's answers, so a difference is
+# looked at once more.
 same_answers() {  # same_answers COMMAND...
   local try
   for try in 1 2; do
-    if diff <("$@" "$cases") <("$host_build/call_cases" "$cases") >"$top/answers.diff"; then
+    "$@" --check "$calls" >"$top/answers" || { cat "$top/answers"; return 1; }
+    if diff "$top/answers" <("$host_build/call_cases" "$calls") >"$top/answers.diff"; then
       return 0
     fi
   done
@@ -77,7 +80,7 @@ for arch in "${arches[@]}"; do
   done
   "${rexx[@]}" -v 2>&1 | sed "s/^/interpreter: /"
   if same_answers "${run[@]}" "$dir/build/call_cases"; then
-    echo "call cases: $(wc -l <"$cases") answers, the same as on x86-64"
+    echo "call table: $(wc -l <"$top/answers") answers, the table's and the same as on x86-64"
   else
     echo "FAIL: $arch answers differently from x86-64"
     failures=$((failures + 1))

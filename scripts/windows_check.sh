@@ -61,32 +61,40 @@ check_exports() {  # check_exports ARCH
   fi
 }
 
-run_windows() {  # run_windows ARCH CASES [LOCALE]: the DLL's answers under Wine
-  local loader=/usr/lib/wine/wine64
-  [ "$1" = i686 ] && loader=/usr/lib/wine/wine
-  (cd "build-windows-$1" && LC_ALL=${3:-C} "$loader" call_cases.exe "$2" | tr -d '\r')
+run_windows() {  # run_windows ARCH [LOCALE] [--check] TABLE: the DLL's answers under Wine
+  local arch=$1 locale=C loader=/usr/lib/wine/wine64
+  shift
+  case "${1:-}" in --check|*.tsv) ;; *) locale=$1; shift ;; esac
+  [ "$arch" = i686 ] && loader=/usr/lib/wine/wine
+  (cd "build-windows-$arch" && LC_ALL=$locale "$loader" call_cases.exe "$@" | tr -d '\r')
 }
 
-cases=$PWD/tests/windows/cases.txt
+calls=$PWD/tests/calls.tsv
 # Under a Japanese locale Wine's ANSI code page is 932, whose character
 # 0x83 0x25 holds a "%" that starts no directive.
-printf '12/25/95|\x83%%d\n' >"$work/double_byte.txt"
+printf "\t'12/25/95', '\x83%%d'\t\n" >"$work/double_byte.tsv"
 for arch in x86_64 i686; do
   build_dll "$arch"
   echo "== export table of the $arch TOLMIRAN.DLL"
   check_exports "$arch"
   echo "== $arch answers under Wine beside the Linux build's"
-  if ! diff <(run_windows "$arch" "$cases") <("$linux_build/call_cases" "$cases"); then
+  # Every answer that needs no clock as the table has it, and every answer
+  # as the Linux build gives it at the same moment.
+  answers=$work/answers-$arch
+  run_windows "$arch" --check "$calls" >"$answers" ||
+    { echo "FAIL: the $arch Windows build answers otherwise than the table"; exit 1; }
+  if ! diff "$answers" <("$linux_build/call_cases" "$calls"); then
     echo "FAIL: the $arch Windows and the Linux builds answer differently"
     exit 1
   fi
-  wc -l <"$cases" | xargs echo "answers alike:"
+  echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock"
   # The code page is read by the same code on both; once is enough.
   [ "$arch" = x86_64 ] || continue
-  single=$(run_windows "$arch" "$work/double_byte.txt" C | od -An -c | tr -s ' ')
-  double=$(run_windows "$arch" "$work/double_byte.txt" ja_JP.UTF-8 | od -An -c | tr -s ' ')
-  case "$single$double" in
-    *"[ 203 2 5 ]"*"[ 203 % d ]"*) echo "code page lead bytes: as expected" ;;
+  answer() { head -n 1 | LC_ALL=C sed 's/.*=> \[\(.*\)\] rc.*/\1/' | od -An -c | tr -s ' \n' ' '; }
+  single=$(run_windows "$arch" C "$work/double_byte.tsv" | answer)
+  double=$(run_windows "$arch" ja_JP.UTF-8 "$work/double_byte.tsv" | answer)
+  case "$single|$double" in
+    ' 203 2 5 \n | 203 % d \n ') echo "code page lead bytes: as expected" ;;
     *) echo "FAIL: $arch lead bytes: single-byte '$single', code page 932 '$double'"; exit 1 ;;
   esac
 done

@@ -12,6 +12,6 @@ do while lines(file) > 0
     failures = failures + 1
   end
 end
-say checked 'documented examples checked,' failures 'wrong'
+say checked 'calls checked,' failures 'wrong'
 if failures > 0 then exit 1
 exit 0

@@ -8,6 +8,7 @@
 
 #include "entry/answer.h"
 #include "format/decimal.h"
+#include "support/call_table.h"
 
 namespace tolmiran {
 namespace {
@@ -195,6 +196,24 @@ TEST(DecimalText, SignedThirtyTwoBitValues) {
     char out[21];
     const std::uint32_t n = write_decimal(out, c.value, 1);
     EXPECT_EQ(std::string(out, n), c.expected);
+  }
+}
+
+// Every row of the call table, with the clock at the row's instant; a row
+// without one must not read the clock at all.
+TEST(CallTable, EveryRowAnswersAsWritten) {
+  const std::vector<call_table::Row> rows = call_table::read(TOLMIRAN_CALL_TABLE);
+  ASSERT_GT(rows.size(), 40u);
+  for (const call_table::Row& row : rows) {
+    std::vector<std::string> args;
+    for (const auto& arg : row.args) args.push_back(arg.value_or("<omitted>"));
+    const time_value clock =
+        row.clock.empty() ? now : time_value_of_utc(call_table::seconds_of_clock(row.clock));
+    const Call call(args, clock);
+    EXPECT_EQ(call.text(), row.answer) << "VESKIN(" << row.call << ") at " << row.clock;
+    if (row.clock.empty()) {
+      EXPECT_EQ(call.clock_reads(), 0) << "VESKIN(" << row.call << ")";
+    }
   }
 }
 

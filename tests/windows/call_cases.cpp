@@ -1,7 +1,8 @@
-// Reads calls of VESKIN from a file, one a line, arguments separated by
-// "|" ("<omitted>" for a left-out argument, "<none>" for a call without
-// any), and prints each answer on a line. On Windows it loads TOLMIRAN.DLL
-// and resolves VESKIN both by name and as ordinal 1.
+// Makes each call of the call table (tests/calls.tsv) and prints each answer
+// on a line, so that builds for other machines can be compared with this
+// one's; with --check it also holds every answer that needs no clock to the
+// table's. On Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name
+// and as ordinal 1.
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -11,9 +12,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/call_table.h"
+
+namespace {
 
 using Function = APIRET(APIENTRY*)(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 
@@ -38,40 +43,49 @@ extern "C" APIRET APIENTRY VESKIN(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 Function load_veskin() { return VESKIN; }
 #endif
 
+// One call; prints "call => [answer] rc N" and returns the answer.
+std::string call_and_print(Function veskin, const std::string& what,
+                           const std::vector<std::optional<std::string>>& args) {
+  std::vector<std::string> texts;
+  for (const auto& arg : args) texts.push_back(arg.value_or(""));
+  std::vector<RXSTRING> strings(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    strings[i].strptr = args[i] ? texts[i].data() : nullptr;
+    strings[i].strlength = args[i] ? static_cast<ULONG>(texts[i].size()) : 0;
+  }
+  char buffer[256];
+  RXSTRING result;
+  result.strptr = buffer;
+  result.strlength = sizeof buffer;
+  const APIRET rc = veskin("VESKIN", static_cast<ULONG>(strings.size()),
+                           strings.empty() ? nullptr : strings.data(), nullptr, &result);
+  const std::string answer(result.strptr, result.strlength);
+  std::printf("%s => [%s] rc %lu\n", what.c_str(), answer.c_str(), static_cast<unsigned long>(rc));
+  return answer;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: call_cases FILE\n");
+  const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+  if (argc != 2 && !check) {
+    std::fprintf(stderr, "usage: call_cases [--check] TABLE\n");
     return 2;
   }
   const Function veskin = load_veskin();
   if (veskin == nullptr) return 1;
-  std::ifstream cases(argv[1]);
-  std::string line;
-  while (std::getline(cases, line)) {
-    std::vector<std::string> args;
-    if (line != "<none>") {
-      std::size_t start = 0;
-      for (;;) {
-        const std::size_t bar = line.find('|', start);
-        args.push_back(line.substr(start, bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-      }
+  // Each row of the table at the true clock. With --check, a row that needs
+  // no clock must give the table's answer; the others are printed only.
+  int wrong = 0;
+  for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(argv[argc - 1])) {
+    const std::string answer = call_and_print(veskin, "VESKIN(" + row.call + ")", row.args);
+    if (check && row.clock.empty() && answer != row.answer) {
+      std::fprintf(stderr, "FAIL VESKIN(%s): [%s], the table says [%s]\n", row.call.c_str(),
+                   answer.c_str(), row.answer.c_str());
+      ++wrong;
     }
-    std::vector<RXSTRING> strings(args.size());
-    for (std::size_t i = 0; i < args.size(); ++i) {
-      const bool omitted = args[i] == "<omitted>";
-      strings[i].strptr = omitted ? nullptr : args[i].data();
-      strings[i].strlength = omitted ? 0 : static_cast<ULONG>(args[i].size());
-    }
-    char buffer[256];
-    RXSTRING result;
-    result.strptr = buffer;
-    result.strlength = sizeof buffer;
-    const APIRET rc = veskin("VESKIN", static_cast<ULONG>(strings.size()),
-                             strings.empty() ? nullptr : strings.data(), nullptr, &result);
-    std::printf("%s => [%.*s] rc %lu\n", line.c_str(), static_cast<int>(result.strlength),
-                result.strptr, static_cast<unsigned long>(rc));
   }
-  return 0;
+  // What only a host program can pass: one argument, left out.
+  call_and_print(veskin, "one left-out argument", {std::nullopt});
+  return wrong == 0 ? 0 : 1;
 }
