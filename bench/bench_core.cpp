@@ -7,12 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "date_text/read_date_text.h"
+#include "support/call_table.h"
 #include "format/format_date.h"
 #include "localtime/localtime.h"
 
@@ -241,15 +243,26 @@ bool answers_are_right() {
            "a conversion of the spread of times");
     if (!right) break;
   }
-  const struct { std::vector<const char*> args; const char* expected; } calls[] = {
-      {{"12/25/95"}, "9489"}, {{"12/25/95", "%d %B %Y"}, "25 December 1995"}};
-  for (const auto& call : calls) {
+  // The timed calls that need no clock answer as the call table says.
+  const std::vector<tolmiran::call_table::Row> table =
+      tolmiran::call_table::read(TOLMIRAN_CALL_TABLE);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"12/25/95"}, std::vector<std::string>{"12/25/95", "%d %B %Y"}}) {
+    const tolmiran::call_table::Row* row = nullptr;
+    for (const tolmiran::call_table::Row& r : table) {
+      const bool same = r.clock.empty() && r.args.size() == args.size() &&
+                        std::equal(args.begin(), args.end(), r.args.begin(),
+                                   [](const std::string& a, const auto& b) { return b && a == *b; });
+      if (same) row = &r;
+    }
+    expect(row != nullptr, "a timed call in the call table");
+    if (row == nullptr) continue;
     std::vector<RXSTRING> argv;
-    for (const char* a : call.args) argv.push_back(RXSTRING{std::strlen(a), const_cast<char*>(a)});
+    for (const std::string& a : args) argv.push_back(RXSTRING{a.size(), const_cast<char*>(a.data())});
     char buffer[256];
     RXSTRING result{sizeof buffer, buffer};
     VESKIN("VESKIN", argv.size(), argv.data(), nullptr, &result);
-    expect(std::string(buffer, result.strlength) == call.expected, call.expected);
+    expect(std::string(buffer, result.strlength) == row->answer, row->call.c_str());
   }
   char buffer[256];
   const std::size_t n = libc_formatted(buffer);

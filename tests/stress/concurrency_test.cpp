@@ -1,13 +1,17 @@
-// Eight threads call VESKIN at once with every call form; each answer must
-// equal the one a single thread got.
+// Eight threads call VESKIN at once with every call of the call table and a
+// few only a host can make; each answer must equal the one a single thread
+// got.
 #define INCL_RXFUNC
 #include <rexxsaa.h>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/call_table.h"
 
 extern "C" APIRET APIENTRY VESKIN(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ queue,
                                   PRXSTRING result);
@@ -15,36 +19,31 @@ extern "C" APIRET APIENTRY VESKIN(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ qu
 namespace {
 
 struct Form {
-  std::vector<const char*> args;  // nullptr: an omitted argument
-  bool reads_clock;               // its answer may change between two calls
+  std::vector<std::optional<std::string>> args;  // empty: a left-out argument
+  bool reads_clock;                              // its answer may change between two calls
 };
 
-const std::vector<Form> forms = {
-    {{}, true},
-    {{nullptr}, true},
-    {{""}, true},
-    {{"", "%Y"}, true},
-    {{nullptr, "%Y-%m-%d %Z"}, true},
-    {{"12/25/95"}, false},
-    {{"1995/12/25"}, false},
-    {{"9489"}, false},
-    {{"-5"}, false},
-    {{"abc"}, false},
-    {{"1/1/38"}, false},
-    {{"12/25/95", "%A, %B %d, %Y"}, false},
-    {{"7/4/95", "%x %X %p %Z"}, false},
-    {{"9489", "%c %j %U %W %w"}, false},
-    {{"0", "%x"}, false},
-    {{"12/25/95", nullptr, "extra"}, false},
-    {{"12/25/95", "%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x"}, false},
-};
+// Every call of the call table, and what only a host program can pass.
+std::vector<Form> all_forms() {
+  std::vector<Form> forms;
+  for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(TOLMIRAN_CALL_TABLE)) {
+    forms.push_back({row.args, !row.clock.empty()});
+  }
+  forms.push_back({{std::nullopt}, true});
+  forms.push_back({{std::nullopt, "%Y-%m-%d %Z"}, true});
+  std::string pattern;
+  for (int i = 0; i < 32; ++i) pattern += "%x";  // 256 characters: too long
+  forms.push_back({{"12/25/95", pattern}, false});
+  return forms;
+}
+const std::vector<Form> forms = all_forms();
 
 std::string call(const Form& form) {
   std::vector<RXSTRING> argv;
-  for (const char* a : form.args) {
+  for (const std::optional<std::string>& a : form.args) {
     RXSTRING s;
-    s.strptr = const_cast<char*>(a);
-    s.strlength = a == nullptr ? 0 : std::char_traits<char>::length(a);
+    s.strptr = a ? const_cast<char*>(a->c_str()) : nullptr;
+    s.strlength = a ? a->size() : 0;
     argv.push_back(s);
   }
   char buffer[256];

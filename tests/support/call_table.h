@@ -76,7 +76,9 @@ inline std::vector<Row> read(const std::string& path) {
 
 // Seconds since 1970 of a clock "YYYY-MM-DD HH:MM:SS" in UTC.
 inline std::int64_t seconds_of_clock(const std::string& clock) {
-  const auto number = [&](std::size_t at, std::size_t n) { return std::stoll(clock.substr(at, n)); };
+  const auto number = [&](std::size_t at, std::size_t n) {
+    return std::stoll(clock.substr(at, n));
+  };
   std::int64_t y = number(0, 4);
   const std::int64_t m = number(5, 2), d = number(8, 2);
   y -= m <= 2;  // days from the civil date, years starting in March
