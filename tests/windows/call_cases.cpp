@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
       ++wrong;
     }
   }
-  // What only a host program can pass: one argument, left out.
+  // What only a host program can pass: left-out arguments at the end, which
+  // the interpreters drop.
   call_and_print(veskin, "one left-out argument", {std::nullopt});
+  call_and_print(veskin, "a left-out fourth argument", {"12/25/95", "%Y", "ignored", std::nullopt});
   return wrong == 0 ? 0 : 1;
 }
