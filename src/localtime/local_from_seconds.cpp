@@ -14,8 +14,9 @@ bool local_from_seconds(time_value t, tm& out) {
   DayFields fields = day_fields(day);
   const std::int32_t state =
       zone_daylight_state(fields.year, fields.yday, second, DaylightMode::from_seconds);
-  const bool daylight = state == DST_FIRST_HOUR || state == DST_DAYLIGHT;
-  shift_time_of_day(day, fields, second, zone_rule.shift_seconds * daylight);
+  if (state == DST_FIRST_HOUR || state == DST_DAYLIGHT) {
+    shift_time_of_day(day, fields, second, zone_rule.shift_seconds);
+  }
   fill_local_record(fields, second, state, out);
   return true;
 }

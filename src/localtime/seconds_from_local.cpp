@@ -18,12 +18,9 @@ std::int32_t saturate(std::int64_t v) {
 
 // Whether the day and time of day need no carrying.
 bool fields_in_range(const tm& local, std::int32_t days_in_month) {
-  // One unsigned comparison a field: a negative value wraps past the limit.
-  const auto below = [](std::int64_t value, std::int64_t limit) {
-    return static_cast<std::uint64_t>(value) < static_cast<std::uint64_t>(limit);
-  };
-  return below(std::int64_t{local.tm_mday} - 1, days_in_month) && below(local.tm_hour, 24) &&
-         below(local.tm_min, 60) && below(local.tm_sec, 60);
+  return local.tm_mday >= 1 && local.tm_mday <= days_in_month && local.tm_hour >= 0 &&
+         local.tm_hour < 24 && local.tm_min >= 0 && local.tm_min < 60 && local.tm_sec >= 0 &&
+         local.tm_sec < 60;
 }
 
 }  // namespace
