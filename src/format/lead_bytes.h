@@ -18,8 +18,9 @@ struct LeadByteSet {
   bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1; }
 };
 
-// The set of a table. A null table (the code page could not be read) holds
-// no lead byte; nor is the zero byte ever one.
+// The set of a table. A null table holds no lead byte, nor is the zero byte
+// ever one. (Where the code page cannot be read, the platforms pass an empty
+// table rather than none.)
 LeadByteSet lead_byte_set(const LeadByteRanges* ranges);
 
 inline bool is_lead_byte(const LeadByteRanges* ranges, unsigned char byte) {
