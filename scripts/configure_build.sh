@@ -27,10 +27,15 @@ configure_and_build() {
   fi
 }
 
-# The project's own checks build with warnings as errors.
+# The project's own checks build with warnings as errors, and their REXX
+# tests also run under Regina 3.9.5 and ooRexx where those are installed.
 checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
-  local dir=$1
+  local dir=$1 program interpreters=()
   shift
+  program=$(bash scripts/regina.sh --installed) &&
+    interpreters+=(-DTOLMIRAN_REGINA_395="$program")
+  program=$(bash scripts/oorexx.sh --installed) &&
+    interpreters+=(-DTOLMIRAN_OOREXX="$program")
   configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON \
-    -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON "$@"
+    -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON "${interpreters[@]}" "$@"
 }

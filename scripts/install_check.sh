@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
 build_dir=${BUILD_DIR:-build}
-oorexx=$(bash scripts/oorexx.sh 2>/dev/null || true)  # ooRexx's rexx, where it is built
+oorexx=$(bash scripts/oorexx.sh --installed || true)  # ooRexx's rexx, where it is built
 work=$(mktemp -d)
 saved=$work/saved
 mkdir -p "$saved"

@@ -2,7 +2,9 @@
 # Builds Open Object Rexx from the source kept beside the project and installs
 # it under its own prefix, never /usr or /usr/local, so that Regina's `rexx`
 # stays the one on PATH. An install of the same version is reused.
-# usage: oorexx.sh          prints the prefix's rexx when done
+# usage: oorexx.sh              prints the prefix's rexx when done
+#        oorexx.sh --installed  prints it if this version is installed, else
+#                               fails; builds nothing
 # The prefix is $OOREXX_PREFIX, or /opt/oorexx-5.3.0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +18,10 @@ installed_version() {
   "$prefix/bin/rexx" -v 2>/dev/null | grep -q "Open Object Rexx Version $version"
 }
 
+if [ "${1:-}" = --installed ]; then
+  installed_version && echo "$prefix/bin/rexx"
+  exit
+fi
 if ! installed_version; then
   [ -n "$source_archive" ] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
   work=$(mktemp -d)

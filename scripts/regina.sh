@@ -10,6 +10,8 @@
 # Regina's own Windows makefile, linked so that only Windows system DLLs
 # are needed. A build of the same source is reused.
 # usage: regina.sh [TARGET...]      (default: all three); prints the prefix
+#        regina.sh --installed      prints the Linux regina if it is built,
+#                                   else fails; builds nothing
 # The prefix is $REGINA_PREFIX, or /opt/regina-3.9.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -105,6 +107,10 @@ build_windows() {  # build_windows ARCH
   cp "$dir/regina.exe" "$dir/regina.dll" "$out/"
 }
 
+if [ "${1:-}" = --installed ]; then
+  built linux && echo "$prefix/bin/regina"
+  exit
+fi
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=(linux windows-x86_64 windows-i686)
 work=$(mktemp -d)
