@@ -38,6 +38,7 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
     registered_i386=yes
   fi
   echo "32-bit Linux programs run through qemu-i386 (slow: a minute a Wine start)"
+  i386_emulated=yes
 fi
 
 build_dll() {  # build_dll ARCH: build-windows-ARCH/TOLMIRAN.DLL, warnings as errors
@@ -111,9 +112,17 @@ for arch in x86_64 i686; do
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$TOLMIRAN_WINE_STAGE/$arch/"
-  echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
+  # Through qemu-i386 a test takes about two minutes: 32-bit Regina then
+  # runs the call table alone: the answers every host reads.
+  tests=(-L rexx -E '^rexx_code_page$')
+  if [ "$arch" = i686 ] && [ -n "${i386_emulated:-}" ]; then
+    tests=(-R '^rexx_call_table$')
+    echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table"
+  else
+    echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
+  fi
   log=$work/regina-$arch.log
-  TOLMIRAN_WINE=$arch ctest --test-dir "$linux_build" -L rexx -E '^rexx_code_page$' \
+  TOLMIRAN_WINE=$arch ctest --test-dir "$linux_build" "${tests[@]}" \
     --output-on-failure >"$log" 2>&1 || { cat "$log"; exit 1; }
   grep -E '^[0-9]+% tests passed' "$log"
   skipped=$(sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)' || true)
