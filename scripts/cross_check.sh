@@ -38,19 +38,11 @@ fetch_regina() {  # fetch_regina DEBIAN_ARCH DIR
 }
 
 # Runs the call table on both sides: each answer that needs no clock must
-# be the table's, and every answer that of the x86-64 build. A day that
-# turns between the two runs changes today's answers, so a difference is
-# looked at once more.
+# be the table's, each other one the core's at the host's clock, and every
+# one that of the x86-64 build.
 same_answers() {  # same_answers COMMAND...
-  local try
-  for try in 1 2; do
-    "$@" --check "$calls" >"$top/answers" || { cat "$top/answers"; return 1; }
-    if diff "$top/answers" <("$host_build/call_cases" "$calls") >"$top/answers.diff"; then
-      return 0
-    fi
-  done
-  cat "$top/answers.diff"
-  return 1
+  "$@" --check "$calls" >"$top/answers" || { cat "$top/answers"; return 1; }
+  diff "$top/answers" <("$host_build/call_cases" --check "$calls")
 }
 
 arches=("$@")

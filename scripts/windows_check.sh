@@ -79,16 +79,16 @@ for arch in x86_64 i686; do
   echo "== export table of the $arch TOLMIRAN.DLL"
   check_exports "$arch"
   echo "== $arch answers under Wine beside the Linux build's"
-  # Every answer that needs no clock as the table has it, and every answer
-  # as the Linux build gives it at the same moment.
+  # Every answer that needs no clock as the table has it, every other one
+  # as the core gives it at the host's clock, and all as the Linux build.
   answers=$work/answers-$arch
   run_windows "$arch" --check "$calls" >"$answers" ||
     { echo "FAIL: the $arch Windows build answers otherwise than the table"; exit 1; }
-  if ! diff "$answers" <("$linux_build/call_cases" "$calls"); then
+  if ! diff "$answers" <("$linux_build/call_cases" --check "$calls"); then
     echo "FAIL: the $arch Windows and the Linux builds answer differently"
     exit 1
   fi
-  echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock"
+  echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock, else the clock's"
   # The code page is read by the same code on both; once is enough.
   [ "$arch" = x86_64 ] || continue
   answer() { head -n 1 | LC_ALL=C sed 's/.*=> \[\(.*\)\] rc.*/\1/' | od -An -c | tr -s ' \n' ' '; }

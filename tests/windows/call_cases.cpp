@@ -1,8 +1,11 @@
 // Makes each call of the call table (tests/calls.tsv) and prints each answer
 // on a line, so that builds for other machines can be compared with this
-// one's; with --check it also holds every answer that needs no clock to the
-// table's. On Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name
-// and as ordinal 1.
+// one's. With --check it also holds every answer to the table's where the
+// row needs no clock, and otherwise to the answer the core gives at the
+// host's own clock, read before and after the call; such a row then prints
+// that it agreed, so that runs at different moments print alike. On
+// Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name and as
+// ordinal 1.
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -12,10 +15,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "entry/answer.h"
 #include "support/call_table.h"
 
 namespace {
@@ -43,25 +48,59 @@ extern "C" APIRET APIENTRY VESKIN(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 Function load_veskin() { return VESKIN; }
 #endif
 
-// One call; prints "call => [answer] rc N" and returns the answer.
-std::string call_and_print(Function veskin, const std::string& what,
-                           const std::vector<std::optional<std::string>>& args) {
+struct Answer {
+  std::string text;
+  unsigned long rc;
+};
+
+std::vector<std::string> texts_of(const std::vector<std::optional<std::string>>& args) {
   std::vector<std::string> texts;
   for (const auto& arg : args) texts.push_back(arg.value_or(""));
+  return texts;
+}
+
+std::vector<RXSTRING> strings_of(const std::vector<std::optional<std::string>>& args,
+                                 std::vector<std::string>& texts) {
   std::vector<RXSTRING> strings(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) {
     strings[i].strptr = args[i] ? texts[i].data() : nullptr;
     strings[i].strlength = args[i] ? static_cast<ULONG>(texts[i].size()) : 0;
   }
+  return strings;
+}
+
+Answer call(Function veskin, const std::vector<std::optional<std::string>>& args) {
+  std::vector<std::string> texts = texts_of(args);
+  std::vector<RXSTRING> strings = strings_of(args, texts);
   char buffer[256];
   RXSTRING result;
   result.strptr = buffer;
   result.strlength = sizeof buffer;
   const APIRET rc = veskin("VESKIN", static_cast<ULONG>(strings.size()),
                            strings.empty() ? nullptr : strings.data(), nullptr, &result);
-  const std::string answer(result.strptr, result.strlength);
-  std::printf("%s => [%s] rc %lu\n", what.c_str(), answer.c_str(), static_cast<unsigned long>(rc));
-  return answer;
+  return {std::string(result.strptr, result.strlength), static_cast<unsigned long>(rc)};
+}
+
+tolmiran::time_value core_clock_value;
+tolmiran::time_value core_clock() { return core_clock_value; }
+
+// The core's answer with the clock at `utc_seconds`.
+std::string core_answer(const std::vector<std::optional<std::string>>& args,
+                        std::int64_t utc_seconds) {
+  std::vector<std::string> texts = texts_of(args);
+  std::vector<RXSTRING> strings = strings_of(args, texts);
+  char buffer[256];
+  RXSTRING result;
+  result.strptr = buffer;
+  result.strlength = sizeof buffer;
+  core_clock_value = tolmiran::time_value_of_utc(utc_seconds);
+  tolmiran::answer_call(static_cast<unsigned long>(strings.size()), strings.empty() ? nullptr : strings.data(), result,
+                        core_clock, nullptr);
+  return std::string(result.strptr, result.strlength);
+}
+
+void print(const std::string& what, const std::string& answer, unsigned long rc) {
+  std::printf("%s => [%s] rc %lu\n", what.c_str(), answer.c_str(), rc);
 }
 
 }  // namespace
@@ -74,20 +113,43 @@ int main(int argc, char** argv) {
   }
   const Function veskin = load_veskin();
   if (veskin == nullptr) return 1;
-  // Each row of the table at the true clock. With --check, a row that needs
-  // no clock must give the table's answer; the others are printed only.
+  // Each row of the table at the true clock.
   int wrong = 0;
   for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(argv[argc - 1])) {
-    const std::string answer = call_and_print(veskin, "VESKIN(" + row.call + ")", row.args);
-    if (check && row.clock.empty() && answer != row.answer) {
-      std::fprintf(stderr, "FAIL VESKIN(%s): [%s], the table says [%s]\n", row.call.c_str(),
-                   answer.c_str(), row.answer.c_str());
-      ++wrong;
+    const std::string what = "VESKIN(" + row.call + ")";
+    const std::int64_t before = std::time(nullptr);
+    const Answer answer = call(veskin, row.args);
+    const std::int64_t after = std::time(nullptr);
+    if (!check) {
+      print(what, answer.text, answer.rc);
+    } else if (row.clock.empty()) {
+      print(what, answer.text, answer.rc);
+      if (answer.text != row.answer) {
+        std::fprintf(stderr, "FAIL %s: [%s], the table says [%s]\n", what.c_str(),
+                     answer.text.c_str(), row.answer.c_str());
+        ++wrong;
+      }
+    } else {
+      bool agreed = false;
+      for (std::int64_t t = before; t <= after && !agreed; ++t) {
+        agreed = answer.text == core_answer(row.args, t);
+      }
+      print(what, "the core's answer at the host's clock", answer.rc);
+      if (!agreed) {
+        std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n",
+                     what.c_str(), answer.text.c_str(), core_answer(row.args, after).c_str());
+        ++wrong;
+      }
     }
   }
   // What only a host program can pass: left-out arguments at the end, which
   // the interpreters drop.
-  call_and_print(veskin, "one left-out argument", {std::nullopt});
-  call_and_print(veskin, "a left-out fourth argument", {"12/25/95", "%Y", "ignored", std::nullopt});
+  const std::vector<std::optional<std::string>> one_left_out{std::nullopt};
+  const std::vector<std::optional<std::string>> fourth_left_out{"12/25/95", "%Y", "ignored",
+                                                                std::nullopt};
+  Answer answer = call(veskin, one_left_out);
+  print("one left-out argument", answer.text, answer.rc);
+  answer = call(veskin, fourth_left_out);
+  print("a left-out fourth argument", answer.text, answer.rc);
   return wrong == 0 ? 0 : 1;
 }
