@@ -94,8 +94,8 @@ std::string core_answer(const std::vector<std::optional<std::string>>& args,
   result.strptr = buffer;
   result.strlength = sizeof buffer;
   core_clock_value = tolmiran::time_value_of_utc(utc_seconds);
-  tolmiran::answer_call(static_cast<unsigned long>(strings.size()), strings.empty() ? nullptr : strings.data(), result,
-                        core_clock, nullptr);
+  tolmiran::answer_call(static_cast<unsigned long>(strings.size()),
+                        strings.empty() ? nullptr : strings.data(), result, core_clock, nullptr);
   return std::string(result.strptr, result.strlength);
 }
 
