@@ -32,6 +32,8 @@ while IFS= read -r clock; do
   esac
 done < <(cut -f1 "$work/rows" | sort -u)
 rows=$(wc -l <"$work/rows")
-echo "call table: $((rows - skipped)) of $rows calls checked${skipped:+, $skipped skipped where the clock cannot be moved}"
+note=""
+[ "$skipped" -eq 0 ] || note=", $skipped skipped where the clock cannot be moved"
+echo "call table: $((rows - skipped)) of $rows calls checked$note"
 [ "$status" -eq 0 ] || exit 1
 [ "$skipped" -lt "$rows" ] || exit 77
