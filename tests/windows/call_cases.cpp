@@ -53,32 +53,42 @@ struct Answer {
   unsigned long rc;
 };
 
-std::vector<std::string> texts_of(const std::vector<std::optional<std::string>>& args) {
+// A call's arguments as an interpreter passes them: a left-out one has no
+// string at all.
+struct Arguments {
   std::vector<std::string> texts;
-  for (const auto& arg : args) texts.push_back(arg.value_or(""));
-  return texts;
-}
+  std::vector<RXSTRING> strings;
 
-std::vector<RXSTRING> strings_of(const std::vector<std::optional<std::string>>& args,
-                                 std::vector<std::string>& texts) {
-  std::vector<RXSTRING> strings(args.size());
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    strings[i].strptr = args[i] ? texts[i].data() : nullptr;
-    strings[i].strlength = args[i] ? static_cast<ULONG>(texts[i].size()) : 0;
+  explicit Arguments(const std::vector<std::optional<std::string>>& args)
+      : strings(args.size()) {
+    for (const auto& arg : args) texts.push_back(arg.value_or(""));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      strings[i].strptr = args[i] ? texts[i].data() : nullptr;
+      strings[i].strlength = args[i] ? static_cast<ULONG>(texts[i].size()) : 0;
+    }
   }
-  return strings;
-}
+  ULONG count() const { return static_cast<ULONG>(strings.size()); }
+  RXSTRING* data() { return strings.empty() ? nullptr : strings.data(); }
+};
+
+// The result buffer an interpreter offers.
+struct Result {
+  char buffer[256];
+  RXSTRING rx;
+
+  Result() {
+    rx.strptr = buffer;
+    rx.strlength = sizeof buffer;
+  }
+  Result(const Result&) = delete;
+  std::string text() const { return std::string(rx.strptr, rx.strlength); }
+};
 
 Answer call(Function veskin, const std::vector<std::optional<std::string>>& args) {
-  std::vector<std::string> texts = texts_of(args);
-  std::vector<RXSTRING> strings = strings_of(args, texts);
-  char buffer[256];
-  RXSTRING result;
-  result.strptr = buffer;
-  result.strlength = sizeof buffer;
-  const APIRET rc = veskin("VESKIN", static_cast<ULONG>(strings.size()),
-                           strings.empty() ? nullptr : strings.data(), nullptr, &result);
-  return {std::string(result.strptr, result.strlength), static_cast<unsigned long>(rc)};
+  Arguments arguments(args);
+  Result result;
+  const APIRET rc = veskin("VESKIN", arguments.count(), arguments.data(), nullptr, &result.rx);
+  return {result.text(), static_cast<unsigned long>(rc)};
 }
 
 tolmiran::time_value core_clock_value;
@@ -87,16 +97,11 @@ tolmiran::time_value core_clock() { return core_clock_value; }
 // The core's answer with the clock at `utc_seconds`.
 std::string core_answer(const std::vector<std::optional<std::string>>& args,
                         std::int64_t utc_seconds) {
-  std::vector<std::string> texts = texts_of(args);
-  std::vector<RXSTRING> strings = strings_of(args, texts);
-  char buffer[256];
-  RXSTRING result;
-  result.strptr = buffer;
-  result.strlength = sizeof buffer;
+  Arguments arguments(args);
+  Result result;
   core_clock_value = tolmiran::time_value_of_utc(utc_seconds);
-  tolmiran::answer_call(static_cast<unsigned long>(strings.size()),
-                        strings.empty() ? nullptr : strings.data(), result, core_clock, nullptr);
-  return std::string(result.strptr, result.strlength);
+  tolmiran::answer_call(arguments.count(), arguments.data(), result.rx, core_clock, nullptr);
+  return result.text();
 }
 
 void print(const std::string& what, const std::string& answer, unsigned long rc) {
