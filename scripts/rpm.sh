@@ -5,15 +5,17 @@
 # module as the RPM holds it. Prints each RPM's path and file list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-spec=rpm/tolmiran.spec
-version=$(sed -n 's/^Version: *//p' "$spec")
+# rpmlint checks the build file only under this name, in the tree and in
+# the source RPM.
+build_file=rpm/tolmiran.spec
+version=$(sed -n 's/^Version: *//p' "$build_file")
 top=$PWD/build-rpm
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
 tar --exclude='./build*' --exclude=./.git --transform "s,^\./,tolmiran-$version/," \
   -czf "$top/SOURCES/tolmiran-$version.tar.gz" .
 # On Debian, rpm comes without a distribution's build configuration. The
-# one piece of it the spec relies on, a debuginfo package made from every
+# one piece of it the build file relies on, a debuginfo package made from every
 # build, is added the way Fedora's and SUSE's configurations add it; and the
 # build dependencies come from dpkg, not from an rpm database.
 options=(--define "_topdir $top")
@@ -26,10 +28,10 @@ MACROS
   options+=(--load "$top/distribution.macros")
 fi
 [ ! -f /etc/debian_version ] || options+=(--nodeps)
-rpmbuild -ba "${options[@]}" "$spec" >"$top/build.log" 2>&1 ||
+rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
-rpmlint -r rpm/tolmiran.rpmlintrc "$spec" $rpms >"$top/rpmlint.log" 2>&1 ||
+rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 ||
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
 grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
