@@ -246,19 +246,14 @@ bool answers_are_right() {
   // The timed calls that need no clock answer as the call table says.
   const std::vector<tolmiran::call_table::Row> table =
       tolmiran::call_table::read(TOLMIRAN_CALL_TABLE);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"12/25/95"}, std::vector<std::string>{"12/25/95", "%d %B %Y"}}) {
-    const tolmiran::call_table::Row* row = nullptr;
-    for (const tolmiran::call_table::Row& r : table) {
-      const bool same = r.clock.empty() && r.args.size() == args.size() &&
-                        std::equal(args.begin(), args.end(), r.args.begin(),
-                                   [](const std::string& a, const auto& b) { return b && a == *b; });
-      if (same) row = &r;
-    }
-    expect(row != nullptr, "a timed call in the call table");
-    if (row == nullptr) continue;
+  for (const std::string timed : {"'12/25/95'", "'12/25/95', '%d %B %Y'"}) {
+    const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) {
+      return r.clock.empty() && r.call == timed;
+    });
+    expect(row != table.end(), "a timed call in the call table");
+    if (row == table.end()) continue;
     std::vector<RXSTRING> argv;
-    for (const std::string& a : args) argv.push_back(RXSTRING{a.size(), const_cast<char*>(a.data())});
+    for (const auto& a : row->args) argv.push_back(RXSTRING{a->size(), const_cast<char*>(a->data())});
     char buffer[256];
     RXSTRING result{sizeof buffer, buffer};
     VESKIN("VESKIN", argv.size(), argv.data(), nullptr, &result);

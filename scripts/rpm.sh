@@ -15,9 +15,9 @@ mkdir -p "$top/SOURCES"
 tar --exclude='./build*' --exclude=./.git --transform "s,^\./,tolmiran-$version/," \
   -czf "$top/SOURCES/tolmiran-$version.tar.gz" .
 # On Debian, rpm comes without a distribution's build configuration. The
-# one piece of it the build file relies on, a debuginfo package made from every
-# build, is added the way Fedora's and SUSE's configurations add it; and the
-# build dependencies come from dpkg, not from an rpm database.
+# one piece of it the build file relies on, a debuginfo package made from
+# every build, is added the way Fedora's and SUSE's configurations add it;
+# and the build dependencies come from dpkg, not from an rpm database.
 options=(--define "_topdir $top")
 if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
   cat >"$top/distribution.macros" <<'MACROS'
