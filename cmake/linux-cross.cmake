@@ -1,12 +1,23 @@
-# Cross-building for Linux on another CPU with Debian's cross compilers. The
-# including toolchain file sets CROSS_TRIPLE and QEMU first; programs built
-# here run under that qemu-user emulator.
+# Cross-building for Linux on another CPU with Debian's cross compilers:
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake -DTOLMIRAN_CPU=s390x
+# TOLMIRAN_CPU is a Debian architecture named in scripts/cpus.tsv, whose row
+# gives the cross triple and the qemu-user emulator that runs the programs.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOLMIRAN_CPU)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scripts/cpus.tsv rows REGEX "^${TOLMIRAN_CPU}\t")
+if(NOT TOLMIRAN_CPU OR NOT rows)
+  message(FATAL_ERROR "TOLMIRAN_CPU must name a CPU of scripts/cpus.tsv, not '${TOLMIRAN_CPU}'")
+endif()
+string(REPLACE "\t" ";" row "${rows}")
+list(GET row 2 triple)
+list(GET row 3 qemu)
+string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${triple})
+
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER ${CROSS_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${CROSS_TRIPLE}-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLE})
+set(CMAKE_C_COMPILER ${triple}-gcc)
+set(CMAKE_CXX_COMPILER ${triple}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU} -L /usr/${CROSS_TRIPLE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu} -L /usr/${triple})

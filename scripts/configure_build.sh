@@ -28,14 +28,16 @@ configure_and_build() {
 }
 
 # The project's own checks build with warnings as errors, and their REXX
-# tests also run under Regina 3.9.5 and ooRexx where those are installed.
+# tests also run under each of this machine's other interpreters that is
+# installed (Regina 3.9.5, ooRexx: tests/rexx/interpreters.sh).
 checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
-  local dir=$1 program interpreters=()
+  local dir=$1 name installed=()
   shift
-  program=$(bash scripts/regina.sh --installed) &&
-    interpreters+=(-DTOLMIRAN_REGINA_395="$program")
-  program=$(bash scripts/oorexx.sh --installed) &&
-    interpreters+=(-DTOLMIRAN_OOREXX="$program")
+  source tests/rexx/interpreters.sh
+  for name in "${native_interpreters[@]}"; do
+    interpreter "$name" 2>/dev/null && installed+=("$name")
+  done
   configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON \
-    -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON "${interpreters[@]}" "$@"
+    -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON \
+    -DTOLMIRAN_INTERPRETERS="$(IFS=';'; echo "${installed[*]}")" "$@"
 }

@@ -1,97 +1,117 @@
 #!/usr/bin/env bash
-# Linux on other CPUs: cross-builds the module, the unit tests (with
-# GoogleTest built from Debian's source) and the call-cases program for IBM Z
-# (s390x, big-endian), 64-bit ARM and 32-bit x86, and runs them under
-# qemu-user: the unit tests, the REXX call-form and hostile-input programs
-# through that architecture's own Debian Regina, and the call cases, whose
-# answers must be those of the x86-64 build. Then builds that architecture's
-# Debian package (scripts/deb.sh ARCH) and has its Regina find the module
-# where the package puts it, in a root of that CPU's own packages.
-# usage: cross_check.sh [ARCH...]   (default: s390x aarch64 i686)
+# Linux on other CPUs, each a row of scripts/cpus.tsv: cross-builds the
+# module, the unit tests (with GoogleTest built from Debian's source), the
+# concurrency test and the call-cases program with warnings as errors, and
+# runs them under qemu-user: the unit and concurrency tests, every REXX test
+# of the suite through that CPU's own Debian Regina (the call table's clock
+# rows under its own libfaketime), and the call cases, whose answers must be
+# those of the x86-64 build. Then builds that CPU's Debian package
+# (scripts/deb.sh ARCH) and has its Regina find the module where the package
+# puts it, in a root of that CPU's own packages. Two CPUs are checked at a
+# time; each one's report is printed whole when it is done.
+# usage: cross_check.sh [ARCH...]   (Debian architectures; default: every
+#                                    one of scripts/cpus.tsv but this machine's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
-host_build=${BUILD_DIR:-build}
-top=$PWD/build-cross
-mkdir -p "$top/include"
+source scripts/cpus.sh
+host_build=$PWD/${BUILD_DIR:-build}
+export TOLMIRAN_CROSS=$PWD/build-cross
+mkdir -p "$TOLMIRAN_CROSS/include"
 # The interpreter's header is the same on every CPU; the cross build takes
 # it alone, not the host's whole include folder.
-cp /usr/include/rexxsaa.h "$top/include/"
+cp /usr/include/rexxsaa.h "$TOLMIRAN_CROSS/include/"
 calls=$PWD/tests/calls.tsv
+"$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 
-# Debian's architecture, its library folder and the cross toolchain's folder.
-arch_facts() {  # arch_facts ARCH -> "DEBIAN_ARCH LIB_TRIPLE CROSS_TRIPLE QEMU"
-  case "$1" in
-    s390x) echo "s390x s390x-linux-gnu s390x-linux-gnu qemu-s390x" ;;
-    aarch64) echo "arm64 aarch64-linux-gnu aarch64-linux-gnu qemu-aarch64" ;;
-    i686) echo "i386 i386-linux-gnu i686-linux-gnu qemu-i386" ;;
-    *) echo "unknown architecture $1" >&2; return 1 ;;
-  esac
-}
-
-# Each architecture's own Regina, unpacked into a folder of its own.
-fetch_regina() {  # fetch_regina DEBIAN_ARCH DIR
-  [ -x "$2/root/usr/bin/regina" ] && return 0
+# The CPU's own Regina and libfaketime, unpacked into DIR/root.
+fetch_packages() {  # fetch_packages ARCH DIR
+  [ -x "$2/root/usr/bin/regina" ] && [ -d "$2/root/usr/lib/$cpu_multiarch/faketime" ] && return 0
+  rm -rf "$2/debs" "$2/root"
   mkdir -p "$2/debs"
-  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" 2>/dev/null)
+  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1")
   for deb in "$2"/debs/*.deb; do dpkg-deb -x "$deb" "$2/root"; done
 }
 
-# Runs the call table on both sides: each answer that needs no clock must
-# be the table's, each other one the core's at the host's clock, and every
-# one that of the x86-64 build.
-same_answers() {  # same_answers COMMAND...
-  "$@" --check "$calls" >"$top/answers" || { cat "$top/answers"; return 1; }
-  diff "$top/answers" <("$host_build/call_cases" --check "$calls")
-}
-
-arches=("$@")
-[ "${#arches[@]}" -gt 0 ] || arches=(s390x aarch64 i686)
-failures=0
-for arch in "${arches[@]}"; do
-  read -r debian_arch lib_triple cross_triple qemu < <(arch_facts "$arch")
-  dir=$top/$arch
-  echo "== Linux on $arch ($debian_arch)"
-  checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE="cmake/linux-$arch.cmake" \
-    -DTOLMIRAN_BENCHMARKS=OFF -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
-    -DREXXSAA_INCLUDE_DIR="$top/include" --target TOLMIRAN --target unit_tests --target call_cases
-  fetch_regina "$debian_arch" "$dir"
-  run=("$qemu" -L "/usr/$cross_triple")
-  rexx=("${run[@]}" -E "LD_LIBRARY_PATH=$dir/root/usr/lib/$lib_triple:$dir/build"
-        "$dir/root/usr/bin/regina")
+check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
+  local arch=$1 dir=$TOLMIRAN_CROSS/$1 failures=0
+  cpu_facts "$arch"
+  echo "== Linux on $arch ($cpu_triple, under $cpu_qemu)"
+  checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
+    -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
+    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest -DREXXSAA_INCLUDE_DIR="$TOLMIRAN_CROSS/include" \
+    --target TOLMIRAN --target unit_tests --target concurrency_tests --target call_cases ||
+    { echo "FAIL: the $arch build"; return 1; }
+  fetch_packages "$arch" "$dir" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
+  # CTest runs the test programs under qemu (the toolchain's emulator), and
+  # the REXX tests under the CPU's Regina; the code-page test's host program
+  # and its locales are this machine's.
+  run_tests() {  # run_tests NAME CTEST_ARGUMENT...
+    local name=$1 log=$dir/$1.log
+    shift
+    if TOLMIRAN_INTERPRETER=qemu-$arch ctest --test-dir "$dir/build" --output-on-failure "$@" \
+         >"$log" 2>&1; then
+      echo "$name: $(grep -E '^[0-9]+% tests passed' "$log")"
+    else
+      sed -n '/The following tests FAILED/,$p' "$log"
+      grep -E 'FAIL|Failure' "$log" | head -n 20
+      failures=$((failures + 1))
+    fi
+  }
+  run_tests "unit and concurrency tests" -R '^(unit_tests|concurrency)$'
+  run_tests "REXX tests through $arch's Regina" -L rexx -E '^rexx_code_page$'
+  grep -h '^call table:' "$dir/build/Testing/Temporary/LastTest.log" | sed 's/^/  /'
 
-  if "${run[@]}" "$dir/build/tests/unit_tests" >"$dir/unit_tests.log" 2>&1; then
-    grep -E '^\[  PASSED  \]' "$dir/unit_tests.log"
+  local answers=$dir/answers
+  if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \
+       --check "$calls" >"$answers" && diff "$answers" "$TOLMIRAN_CROSS/host_answers"; then
+    echo "call cases: $(wc -l <"$answers") answers, the table's and the same as on x86-64"
   else
-    grep -E 'FAILED|Failure' "$dir/unit_tests.log" | head -n 20
-    failures=$((failures + 1))
-  fi
-  for program in call_forms hostile_input; do
-    "${rexx[@]}" "$PWD/tests/rexx/$program.rexx" || failures=$((failures + 1))
-  done
-  "${rexx[@]}" -v 2>&1 | sed "s/^/interpreter: /"
-  if same_answers "${run[@]}" "$dir/build/call_cases"; then
-    echo "call table: $(wc -l <"$top/answers") answers, the table's and the same as on x86-64"
-  else
+    cat "$answers"
     echo "FAIL: $arch answers differently from x86-64"
     failures=$((failures + 1))
   fi
 
   # The package, unpacked with the CPU's own libc6 and Regina into a root
   # that qemu takes as the whole file system: nothing on the loader's path.
-  package=$(bash scripts/deb.sh "$debian_arch")
+  local package installed=$dir/installed deb
+  package=$(bash scripts/deb.sh "$arch") || { echo "FAIL: $arch's Debian package"; return 1; }
   echo "package: $(basename "$package"), $(dpkg-deb -f "$package" Depends)"
-  installed=$dir/installed
   rm -rf "$installed"
-  for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/*.deb; do
+  for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/regina-rexx_*.deb \
+      "$dir"/debs/libregina3_*.deb; do
     dpkg-deb -x "$deb" "$installed"
   done
-  "$qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/tests/install/check.rexx" ||
+  "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/tests/install/check.rexx" ||
     { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
+  [ "$failures" -eq 0 ]
+}
+
+arches=("$@")
+[ "${#arches[@]}" -gt 0 ] || mapfile -t arches < <(cpu_list --foreign)
+failed=()
+pids=()
+for arch in "${arches[@]}"; do
+  cpu_facts "$arch"  # an unknown CPU stops the check here
+  mkdir -p "$TOLMIRAN_CROSS/$arch"
+  # Run as a condition, check_cpu says each failure itself and goes on.
+  (if check_cpu "$arch"; then echo "$arch: passed"; else echo "$arch: FAILED"; fi) \
+    >"$TOLMIRAN_CROSS/$arch.report" 2>&1 &
+  pids+=($!)
+  # two at a time: wait for the oldest running one
+  if [ "${#pids[@]}" -ge 2 ]; then
+    wait "${pids[0]}" || true
+    pids=("${pids[@]:1}")
+  fi
 done
-if [ "$failures" -ne 0 ]; then
-  echo "cross check: $failures failure(s)"
+wait
+for arch in "${arches[@]}"; do
+  cat "$TOLMIRAN_CROSS/$arch.report"
+  [ "$(tail -n 1 "$TOLMIRAN_CROSS/$arch.report")" = "$arch: passed" ] || failed+=("$arch")
+done
+if [ "${#failed[@]}" -ne 0 ]; then
+  echo "cross check: failed on ${failed[*]}"
   exit 1
 fi
-echo "cross check: passed"
+echo "cross check: passed on ${arches[*]}"

@@ -4,12 +4,15 @@
 # report no error and no warning. Prints the path of the .deb.
 # usage: deb.sh [ARCH]
 #   no ARCH, or this machine's: a native build in build-deb/
-#   arm64, s390x or i386: a cross build in build-deb-ARCH/, with Debian's
-#   cross compiler and without the tests (they run under qemu instead)
+#   another CPU of scripts/cpus.tsv: a cross build in build-deb-ARCH/, with
+#   Debian's cross compiler and without the tests (they run under qemu
+#   instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/cpus.sh
 native=$(dpkg --print-architecture)
 arch=${1:-$native}
+cpu_facts "$arch"
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build-deb
 [ "$arch" = "$native" ] || out=$PWD/build-deb-$arch

@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
 build_dir=${BUILD_DIR:-build}
-oorexx=$(bash scripts/oorexx.sh --installed || true)  # ooRexx's rexx, where it is built
 work=$(mktemp -d)
 saved=$work/saved
 mkdir -p "$saved"
@@ -45,10 +44,9 @@ chmod -R a+rX "$work"
 
 check() {  # check WHAT: the installed module, found with nothing set up
   local interpreters=(regina)
-  [ -x "$oorexx" ] && interpreters+=("$oorexx")
+  bash scripts/oorexx.sh --installed >/dev/null && interpreters+=(oorexx)
   for interpreter in "${interpreters[@]}"; do
-    local runner=(regina)
-    [ "$interpreter" = regina ] || runner=(env "TOLMIRAN_OOREXX=$interpreter" bash "$PWD/tests/rexx/run.sh" -)
+    local runner=(env "TOLMIRAN_INTERPRETER=$interpreter" bash "$PWD/tests/rexx/rexx.sh" -)
     if ! (cd / && env -i PATH=/usr/bin:/bin HOME=/tmp "${runner[@]}" "$work/check.rexx"); then
       echo "FAIL: $interpreter could not use the module after $1"
       exit 1

@@ -5,6 +5,8 @@
 # module as the RPM holds it. Prints each RPM's path and file list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/cpus.sh
+cpu_facts "$(dpkg --print-architecture)"
 # rpmlint checks the build file only under this name, in the tree and in
 # the source RPM.
 build_file=rpm/tolmiran.spec
@@ -31,6 +33,10 @@ fi
 rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
+for rpm_file in "$top"/RPMS/*/*.rpm; do
+  [ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" = "$cpu_rpm" ] ||
+    { echo "$rpm_file is not for $cpu_rpm" >&2; exit 1; }
+done
 rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 ||
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
 grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||

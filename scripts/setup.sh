@@ -4,6 +4,8 @@
 #   setup.sh bench   that and Google Benchmark, for scripts/bench.sh
 #   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/cpus.sh
 purpose=${1:-test}
 
 run_packages=(
@@ -22,11 +24,16 @@ test_packages=(
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip                      # the Windows zip
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
-  qemu-user g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu  # other CPUs
+  qemu-user                      # other CPUs
 )
 # Architectures whose own Debian packages the tests use: 32-bit Wine, and
-# each CPU's own Regina run under qemu.
-foreign_architectures=(i386 s390x arm64)
+# each other CPU's own Regina run under qemu, cross-built for with its g++.
+foreign_architectures=(i386)
+for arch in $(cpu_list --foreign); do
+  cpu_facts "$arch"
+  test_packages+=("g++-$cpu_triple")
+  [ "$arch" = i386 ] || foreign_architectures+=("$arch")
+done
 
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;

@@ -106,7 +106,6 @@ done
 # replaced by a run under code page 932.
 regina_prefix=$(bash scripts/regina.sh windows-x86_64 windows-i686 | tail -n 1)
 export TOLMIRAN_WINE_STAGE=$work/regina
-export TOLMIRAN_REGINA_VERSION='REXX-Regina_3.9.5(MT MINGW) 5.00 25 Jun 2022'
 for arch in x86_64 i686; do
   mkdir -p "$TOLMIRAN_WINE_STAGE/$arch" "$TOLMIRAN_WINE_STAGE/$arch-bare"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
@@ -122,14 +121,15 @@ for arch in x86_64 i686; do
     echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
   fi
   log=$work/regina-$arch.log
-  TOLMIRAN_WINE=$arch ctest --test-dir "$linux_build" "${tests[@]}" \
+  TOLMIRAN_INTERPRETER=wine-$arch ctest --test-dir "$linux_build" "${tests[@]}" \
     --output-on-failure >"$log" 2>&1 || { cat "$log"; exit 1; }
   grep -E '^[0-9]+% tests passed' "$log"
   skipped=$(sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)' || true)
   [ "$skipped" -eq 0 ] || echo "skipped, as they need a moved clock: $skipped"
 done
 expression="c2x(VESKIN('12/25/95', '83'x || '%d' || '83'x || '40'x || '%Y'))"
-page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_WINE=x86_64 tests/rexx/run.sh . tests/rexx/print.rexx "$expression")
+page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-x86_64 \
+  tests/rexx/rexx.sh . tests/rexx/print.rexx "$expression")
 # Code page 932: 83 "%d" 83 40 "1995", the "%" inside a character.
 [ "$page932" = 832564834031393935 ] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
 echo "Regina for Windows under code page 932: lead bytes as expected"

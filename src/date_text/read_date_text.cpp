@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "entry/counted_text.h"
+#include "text/counted_text.h"
 
 namespace tolmiran {
 namespace {

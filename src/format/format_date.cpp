@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "entry/counted_text.h"
+#include "text/counted_text.h"
 #include "format/decimal.h"
 #include "format/time_texts.h"
 #include "localtime/zone_rule.h"

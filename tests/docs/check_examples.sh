@@ -46,7 +46,7 @@ while IFS= read -r clock; do
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/examples" >"$work/pairs"
   run_status=0
   FAKETIME_FMT=%s faketime -f "@$at" \
-    "$here/../rexx/run.sh" "$module_dir" "$here/check_pairs.rexx" "$work/pairs" || run_status=$?
+    "$here/../rexx/rexx.sh" "$module_dir" "$here/../rexx/check_calls.rexx" "$work/pairs" || run_status=$?
   [ "$run_status" != 77 ] || exit 77  # the interpreter could not run here
   if [ "$run_status" -ne 0 ]; then
     echo "  (with the clock at ${clock:-@$epoch})"

@@ -23,7 +23,7 @@ fi
 status=0
 clock=(env)
 [ "$#" -gt 1 ] || clock=(env FAKETIME_FMT=%s faketime -f "@1797433200")
-actual=$("${clock[@]}" "$here/../rexx/run.sh" "$module_dir" "$@") || status=$?
+actual=$("${clock[@]}" "$here/../rexx/rexx.sh" "$module_dir" "$@") || status=$?
 if [ "$status" = 77 ]; then  # the interpreter could not run here
   echo "$actual"
   exit 77

@@ -4,12 +4,12 @@ signal on syntax
 if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') <> 0 then call fail 'RxFuncAdd failed'
 failures = 0
 
-/* A module that is not there: the interpreters tell it apart by their own
-   codes, 40 from Regina and 1 from ooRexx. */
-parse version interpreter .
+/* A module that is not there: each interpreter tells it apart by its own
+   code, which the test runner hands over (40 from Regina, 1 from ooRexx). */
+expected = value('TOLMIRAN_REXX_MISSING', , 'ENVIRONMENT')
+if datatype(expected, 'W') = 0 then call fail 'TOLMIRAN_REXX_MISSING is not set'
 missing = RxFuncAdd('NOSUCHFUNCTION', 'NOSUCHMODULE', 'NOSUCHFUNCTION')
-if pos('ooRexx', interpreter) > 0 then call check missing, 1, 'RxFuncAdd of a missing module'
-else call check missing, 40, 'RxFuncAdd of a missing module'
+call check missing, expected, 'RxFuncAdd of a missing module'
 
 /* The current day counted in universal time. */
 call check_today VESKIN(), 'VESKIN()'

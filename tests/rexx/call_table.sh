@@ -7,6 +7,9 @@
 # hours east of UTC with daylight time in the southern summer, a POSIX rule
 # that needs no time-zone data.
 # usage: call_table.sh MODULE_DIR TABLE
+# With TOLMIRAN_CLOCK_ROWS=skip only the rows without a clock run (a
+# package build, which has no libfaketime). A table with no row, or a run
+# that checked none, fails.
 set -euo pipefail
 module_dir=$1
 table=$2
@@ -15,15 +18,25 @@ export TZ='AEST-10AEDT,M10.1.0,M4.1.0/3'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+[ -r "$table" ] || { echo "FAIL: no call table at $table"; exit 1; }
 awk -F'\t' '!/^#/ && NF >= 3 { printf "%s\tVESKIN(%s)\t%s\n", $1, $2, $3 }' "$table" >"$work/rows"
+rows=$(wc -l <"$work/rows")
+[ "$rows" -gt 0 ] || { echo "FAIL: no call in $table"; exit 1; }
 status=0
 skipped=0
+left_out=0
 while IFS= read -r clock; do
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/rows" >"$work/pairs"
   clock_command=(env)
-  [ -z "$clock" ] || clock_command=(env FAKETIME_FMT=%s faketime -f "@$(date -u -d "$clock" +%s)")
+  if [ -n "$clock" ]; then
+    if [ "${TOLMIRAN_CLOCK_ROWS:-}" = skip ]; then
+      left_out=$((left_out + $(wc -l <"$work/pairs")))
+      continue
+    fi
+    clock_command=(env FAKETIME_FMT=%s faketime -f "@$(date -u -d "$clock" +%s)")
+  fi
   run_status=0
-  "${clock_command[@]}" "$here/run.sh" "$module_dir" "$here/../docs/check_pairs.rexx" \
+  "${clock_command[@]}" "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" \
     "$work/pairs" >"$work/out" || run_status=$?
   case "$run_status" in
     0) ;;
@@ -31,9 +44,14 @@ while IFS= read -r clock; do
     *) cat "$work/out"; echo "  (with the clock at ${clock:-the true time})"; status=1 ;;
   esac
 done < <(cut -f1 "$work/rows" | sort -u)
-rows=$(wc -l <"$work/rows")
+checked=$((rows - skipped - left_out))
 note=""
 [ "$skipped" -eq 0 ] || note=", $skipped skipped where the clock cannot be moved"
-echo "call table: $((rows - skipped)) of $rows calls checked$note"
+[ "$left_out" -eq 0 ] || note="$note, $left_out with a clock left out"
+echo "call table: $checked of $rows calls checked$note"
 [ "$status" -eq 0 ] || exit 1
-[ "$skipped" -lt "$rows" ] || exit 77
+if [ "$checked" -eq 0 ]; then
+  [ "$skipped" -gt 0 ] && exit 77
+  echo "FAIL: no call checked"
+  exit 1
+fi

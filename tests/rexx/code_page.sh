@@ -16,8 +16,8 @@ localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
 [ -d "$locales/ja_JP.SJIS" ] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
 
 expression="c2x(VESKIN('12/25/95', '83'x || '%d' || '83'x || '40'x || '%Y'))"
-utf8=$(LC_ALL=C.UTF-8 "$here/run.sh" "$module_dir" "$here/print.rexx" "$expression")
-sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/run.sh" "$module_dir" "$here/print.rexx" "$expression")
+utf8=$(LC_ALL=C.UTF-8 "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
+sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 # UTF-8: 83 "25" 83 40 "1995"; Shift_JIS: 83 "%d" 83 40 "1995".
 chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS)
 chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8)

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -54,9 +56,15 @@ inline std::vector<std::optional<std::string>> parse_arguments(const std::string
   return args;
 }
 
+// The table's rows. A table that cannot be read, or holds no row, ends the
+// program with a message: a check that ran no case must not pass.
 inline std::vector<Row> read(const std::string& path) {
   std::vector<Row> rows;
   std::ifstream file(path);
+  if (!file) {
+    std::fprintf(stderr, "FAIL: no call table at %s\n", path.c_str());
+    std::exit(1);
+  }
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -70,6 +78,10 @@ inline std::vector<Row> read(const std::string& path) {
     }
     if (fields.size() < 3) continue;
     rows.push_back({fields[0], fields[1], parse_arguments(fields[1]), fields[2]});
+  }
+  if (rows.empty()) {
+    std::fprintf(stderr, "FAIL: no call in the call table %s\n", path.c_str());
+    std::exit(1);
   }
   return rows;
 }

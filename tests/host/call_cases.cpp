@@ -108,6 +108,27 @@ void print(const std::string& what, const std::string& answer, unsigned long rc)
   std::printf("%s => [%s] rc %lu\n", what.c_str(), answer.c_str(), rc);
 }
 
+// Makes a call whose answer reads the clock and holds it to the core's
+// answer at some second of the host's clock read before and after the call;
+// prints that it agreed, so that runs at different moments print alike.
+// Answers whether it did.
+bool agrees_with_core(Function veskin, const std::string& what,
+                      const std::vector<std::optional<std::string>>& args) {
+  const std::int64_t before = std::time(nullptr);
+  const Answer answer = call(veskin, args);
+  const std::int64_t after = std::time(nullptr);
+  bool agreed = false;
+  for (std::int64_t t = before; t <= after && !agreed; ++t) {
+    agreed = answer.text == core_answer(args, t);
+  }
+  print(what, "the core's answer at the host's clock", answer.rc);
+  if (!agreed) {
+    std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n", what.c_str(),
+                 answer.text.c_str(), core_answer(args, after).c_str());
+  }
+  return agreed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,39 +143,35 @@ int main(int argc, char** argv) {
   int wrong = 0;
   for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(argv[argc - 1])) {
     const std::string what = "VESKIN(" + row.call + ")";
-    const std::int64_t before = std::time(nullptr);
+    if (check && !row.clock.empty()) {
+      wrong += !agrees_with_core(veskin, what, row.args);
+      continue;
+    }
     const Answer answer = call(veskin, row.args);
-    const std::int64_t after = std::time(nullptr);
-    if (!check) {
-      print(what, answer.text, answer.rc);
-    } else if (row.clock.empty()) {
-      print(what, answer.text, answer.rc);
-      if (answer.text != row.answer) {
-        std::fprintf(stderr, "FAIL %s: [%s], the table says [%s]\n", what.c_str(),
-                     answer.text.c_str(), row.answer.c_str());
-        ++wrong;
-      }
-    } else {
-      bool agreed = false;
-      for (std::int64_t t = before; t <= after && !agreed; ++t) {
-        agreed = answer.text == core_answer(row.args, t);
-      }
-      print(what, "the core's answer at the host's clock", answer.rc);
-      if (!agreed) {
-        std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n",
-                     what.c_str(), answer.text.c_str(), core_answer(row.args, after).c_str());
-        ++wrong;
-      }
+    print(what, answer.text, answer.rc);
+    if (check && answer.text != row.answer) {
+      std::fprintf(stderr, "FAIL %s: [%s], the table says [%s]\n", what.c_str(),
+                   answer.text.c_str(), row.answer.c_str());
+      ++wrong;
     }
   }
   // What only a host program can pass: left-out arguments at the end, which
   // the interpreters drop.
   const std::vector<std::optional<std::string>> one_left_out{std::nullopt};
+  if (check) {
+    wrong += !agrees_with_core(veskin, "one left-out argument", one_left_out);
+  } else {
+    const Answer answer = call(veskin, one_left_out);
+    print("one left-out argument", answer.text, answer.rc);
+  }
   const std::vector<std::optional<std::string>> fourth_left_out{"12/25/95", "%Y", "ignored",
                                                                 std::nullopt};
-  Answer answer = call(veskin, one_left_out);
-  print("one left-out argument", answer.text, answer.rc);
-  answer = call(veskin, fourth_left_out);
+  const Answer answer = call(veskin, fourth_left_out);
   print("a left-out fourth argument", answer.text, answer.rc);
+  if (check && answer.text != "1995") {
+    std::fprintf(stderr, "FAIL a left-out fourth argument: [%s], not [1995]\n",
+                 answer.text.c_str());
+    ++wrong;
+  }
   return wrong == 0 ? 0 : 1;
 }

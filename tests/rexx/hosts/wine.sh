@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Regina for Windows under Wine: $TOLMIRAN_WINE_STAGE/ARCH holds its
+# regina.exe and regina.dll with TOLMIRAN.DLL beside them, where Windows
+# finds a program's DLLs; ARCH-bare the same without TOLMIRAN.DLL (for
+# MODULE_DIR "-"). The output's CRLF line ends become LF.
+# usage: wine.sh ARCH MODULE_DIR PROGRAM [ARGS...]
+set -euo pipefail
+arch=$1
+stage=$TOLMIRAN_WINE_STAGE/$arch
+[ "$2" != - ] || stage=$stage-bare
+shift 2
+loader=/usr/lib/wine/wine64
+if [ "$arch" = i686 ]; then
+  loader=/usr/lib/wine/wine
+  # 32-bit Wine waits forever under a clock that libfaketime moves.
+  if [[ "${LD_PRELOAD:-}" == *faketime* ]]; then
+    echo "skipped: 32-bit Wine does not run under libfaketime"
+    exit 77
+  fi
+fi
+# Under libfaketime the Wine server must keep the run's own clock: each run
+# starts a server of its own and ends it. File times stay true, or Wine
+# would take its prefix for outdated.
+export NO_FAKE_STAT=1
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+"$loader" "$stage/regina.exe" "$@" | tr -d '\r'   # the pipeline's status is regina's

@@ -1,0 +1,49 @@
+# Sourced: the REXX interpreters the tests know, each by a name. A new
+# interpreter is a branch here (and, for one built on this machine, its name
+# in native_interpreters and the script that installs it).
+
+# Besides Debian's regina, the interpreters every REXX test of a build on
+# this machine also runs under, where installed (scripts/configure_build.sh
+# hands CMake those that are).
+native_interpreters=(regina395 oorexx)
+
+# interpreter NAME: sets for that interpreter
+#   rexx_command  the command that runs MODULE_DIR PROGRAM [ARGS...] with
+#                 MODULE_DIR on the interpreter's search path for modules
+#                 ("-": nothing added, the module must be installed)
+#   rexx_version  what `parse version` must answer first, so that a run can
+#                 never quietly use another build ("" for any)
+#   rexx_missing  what RxFuncAdd answers for a module that is not there
+# and fails for one that is not installed here.
+#   regina       Debian's regina on PATH (the default)
+#   regina395    Regina 3.9.5, built by scripts/regina.sh
+#   oorexx       ooRexx, built by scripts/oorexx.sh
+#   wine-ARCH    Regina 3.9.5 for Windows (ARCH x86_64 or i686) under Wine,
+#                staged by scripts/windows_check.sh in $TOLMIRAN_WINE_STAGE
+#   qemu-ARCH    a CPU's own Debian Regina under qemu-user (ARCH a Debian
+#                architecture of scripts/cpus.tsv), unpacked by
+#                scripts/cross_check.sh in $TOLMIRAN_CROSS/ARCH/root
+interpreter() {
+  local hosts top program
+  hosts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hosts
+  top=$(cd "$hosts/../../.." && pwd)
+  rexx_version="" rexx_missing=40
+  case "$1" in
+    regina) rexx_command=("$hosts/native.sh" regina) ;;
+    regina395)
+      program=$(bash "$top/scripts/regina.sh" --installed) || return 1
+      rexx_command=("$hosts/native.sh" "$program")
+      rexx_version="REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022" ;;
+    oorexx)
+      program=$(bash "$top/scripts/oorexx.sh" --installed) || return 1
+      rexx_command=("$hosts/oorexx.sh" "$program")
+      rexx_missing=1 ;;
+    wine-x86_64 | wine-i686)
+      rexx_command=("$hosts/wine.sh" "${1#wine-}")
+      rexx_version="REXX-Regina_3.9.5(MT MINGW) 5.00 25 Jun 2022" ;;
+    qemu-*)
+      rexx_command=("$hosts/qemu.sh" "${1#qemu-}")
+      rexx_version="REXX-Regina_3.6(MT) 5.00 31 Dec 2011" ;;
+    *) echo "no REXX interpreter called '$1'" >&2; return 1 ;;
+  esac
+}
