@@ -16,3 +16,9 @@ cpu_list() {
   awk -F'\t' -v skip="$([ "${1:-}" = --foreign ] && echo 1 || echo 0)" \
     '!/^#/ && $1 != "debian" && ++n > skip { print $1 }' "$cpus_table"
 }
+
+# cpu_of_rpm RPM_ARCH: prints the CPU whose RPM architecture that is;
+# fails where the table makes no RPM for it.
+cpu_of_rpm() {
+  awk -F'\t' -v r="$1" '!/^#/ && $5 == r { print $1; found = 1 } END { exit !found }' "$cpus_table"
+}

@@ -29,7 +29,8 @@ fetch_packages() {  # fetch_packages ARCH DIR
   [ -x "$2/root/usr/bin/regina" ] && [ -d "$2/root/usr/lib/$cpu_multiarch/faketime" ] && return 0
   rm -rf "$2/debs" "$2/root"
   mkdir -p "$2/debs"
-  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1")
+  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1") \
+    >"$2/download.log" 2>&1 || { cat "$2/download.log"; return 1; }
   for deb in "$2"/debs/*.deb; do dpkg-deb -x "$deb" "$2/root"; done
 }
 

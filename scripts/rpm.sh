@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cpus.sh
-cpu_facts "$(dpkg --print-architecture)"
+# RPM's name of this machine's CPU, which must be one the RPM is made for.
+rpm_arch=$(rpm --eval '%{_arch}')
+cpu_of_rpm "$rpm_arch" >/dev/null ||
+  { echo "no CPU of scripts/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
 # rpmlint checks the build file only under this name, in the tree and in
 # the source RPM.
 build_file=rpm/tolmiran.spec
@@ -34,8 +37,8 @@ rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
 for rpm_file in "$top"/RPMS/*/*.rpm; do
-  [ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" = "$cpu_rpm" ] ||
-    { echo "$rpm_file is not for $cpu_rpm" >&2; exit 1; }
+  [ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" = "$rpm_arch" ] ||
+    { echo "$rpm_file is not for $rpm_arch" >&2; exit 1; }
 done
 rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 ||
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }

@@ -6,6 +6,10 @@
 // that it agreed, so that runs at different moments print alike. On
 // Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name and as
 // ordinal 1.
+// With --core BEFORE AFTER FILE it calls nothing: each line of FILE is a
+// call's arguments as REXX writes them, a tab and the answer an interpreter
+// gave at the true clock between those two UTC seconds, which must be the
+// core's answer at one of them.
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -14,8 +18,10 @@
 #include <rexxsaa.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,12 +135,38 @@ bool agrees_with_core(Function veskin, const std::string& what,
   return agreed;
 }
 
+// --core: answers given at the true clock, held to the core's.
+int hold_to_core(std::int64_t before, std::int64_t after, const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  int held = 0, wrong = 0;
+  while (std::getline(file, line)) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string arguments = line.substr(0, tab), answer = line.substr(tab + 1);
+    const auto args = tolmiran::call_table::parse_arguments(arguments);
+    bool agreed = false;
+    for (std::int64_t t = before; t <= after && !agreed; ++t) agreed = answer == core_answer(args, t);
+    ++held;
+    if (!agreed) {
+      std::fprintf(stderr, "FAIL VESKIN(%s): [%s], the core says [%s] at the host's clock\n",
+                   arguments.c_str(), answer.c_str(), core_answer(args, after).c_str());
+      ++wrong;
+    }
+  }
+  if (held == 0) std::fprintf(stderr, "FAIL: no answer in %s\n", path);
+  return held > 0 && wrong == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--core") == 0) {
+    return hold_to_core(std::atoll(argv[2]), std::atoll(argv[3]), argv[4]);
+  }
   const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
   if (argc != 2 && !check) {
-    std::fprintf(stderr, "usage: call_cases [--check] TABLE\n");
+    std::fprintf(stderr, "usage: call_cases [--check] TABLE | --core BEFORE AFTER FILE\n");
     return 2;
   }
   const Function veskin = load_veskin();

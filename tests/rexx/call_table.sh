@@ -6,13 +6,18 @@
 # from the fixed rule's, to show that the machine's zone is never read: ten
 # hours east of UTC with daylight time in the southern summer, a POSIX rule
 # that needs no time-zone data.
-# usage: call_table.sh MODULE_DIR TABLE
+# Where the interpreter cannot run under a moved clock (32-bit Wine), the
+# rows with a clock run once at the true clock instead, and CALL_CASES (the
+# call-cases program of this machine's build) holds each answer to the
+# core's at some second of the host's clock during that run.
+# usage: call_table.sh MODULE_DIR TABLE [CALL_CASES]
 # With TOLMIRAN_CLOCK_ROWS=skip only the rows without a clock run (a
 # package build, which has no libfaketime). A table with no row, or a run
 # that checked none, fails.
 set -euo pipefail
 module_dir=$1
 table=$2
+core=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 export TZ='AEST-10AEDT,M10.1.0,M4.1.0/3'
 work=$(mktemp -d)
@@ -40,10 +45,27 @@ while IFS= read -r clock; do
     "$work/pairs" >"$work/out" || run_status=$?
   case "$run_status" in
     0) ;;
-    77) skipped=$((skipped + $(wc -l <"$work/pairs"))) ;;  # the clock cannot be moved here
+    77) cat "$work/pairs" >>"$work/unmoved" ;;  # the clock cannot be moved here
     *) cat "$work/out"; echo "  (with the clock at ${clock:-the true time})"; status=1 ;;
   esac
 done < <(cut -f1 "$work/rows" | sort -u)
+if [ -s "$work/unmoved" ]; then
+  skipped=$(wc -l <"$work/unmoved")
+  if [ -n "$core" ]; then
+    before=$(date +%s)
+    "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" "$work/unmoved" answers \
+      >"$work/answers" || { cat "$work/answers"; status=1; }
+    after=$(date +%s)
+    # The arguments between VESKIN's parentheses, and the answer given.
+    cut -f1 "$work/unmoved" | sed 's/^VESKIN(\(.*\))$/\1/' | paste - "$work/answers" >"$work/held"
+    if "$core" --core "$before" "$after" "$work/held"; then
+      echo "call table: $skipped calls with a clock checked at the true clock against the core"
+      skipped=0
+    else
+      status=1
+    fi
+  fi
+fi
 checked=$((rows - skipped - left_out))
 note=""
 [ "$skipped" -eq 0 ] || note=", $skipped skipped where the clock cannot be moved"
