@@ -17,10 +17,7 @@ source scripts/configure_build.sh
 source scripts/cpus.sh
 host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross
-mkdir -p "$TOLMIRAN_CROSS/include"
-# The interpreter's header is the same on every CPU; the cross build takes
-# it alone, not the host's whole include folder.
-cp /usr/include/rexxsaa.h "$TOLMIRAN_CROSS/include/"
+mkdir -p "$TOLMIRAN_CROSS"
 calls=$PWD/tests/calls.tsv
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 
@@ -40,7 +37,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   echo "== Linux on $arch ($cpu_triple, under $cpu_qemu)"
   checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
     -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
-    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest -DREXXSAA_INCLUDE_DIR="$TOLMIRAN_CROSS/include" \
+    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
     --target TOLMIRAN --target unit_tests --target concurrency_tests --target call_cases ||
     { echo "FAIL: the $arch build"; return 1; }
   fetch_packages "$arch" "$dir" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
@@ -83,6 +80,12 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/regina-rexx_*.deb \
       "$dir"/debs/libregina3_*.deb; do
     dpkg-deb -x "$deb" "$installed"
+  done
+  # A link to an absolute path (ppc64el's and mips64el's loader in /lib64)
+  # would leave the root for this machine's file system: it points inside.
+  local link
+  find "$installed" -type l -lname '/*' | while read -r link; do
+    ln -sfn "$installed$(readlink "$link")" "$link"
   done
   "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/tests/install/check.rexx" ||
     { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }

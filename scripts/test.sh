@@ -4,7 +4,8 @@
 # build in every configuration with warnings as errors, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
 # under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
-# under Wine and the Windows zip, Linux on s390x, arm64 and i386 under qemu
+# under Wine and the Windows zip, Linux on every other CPU of scripts/cpus.tsv
+# under qemu
 # with each CPU's Debian package, the Debian package and its lintian check,
 # (as root) the module installed the two ways a user would, and the RPM
 # with its rpmlint check.

@@ -45,7 +45,7 @@ while IFS= read -r clock; do
   [ -z "$clock" ] || at=$(date -u -d "$clock" +%s)
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/examples" >"$work/pairs"
   run_status=0
-  FAKETIME_FMT=%s faketime -f "@$at" \
+  "$here/../rexx/at_clock.sh" "$at" \
     "$here/../rexx/rexx.sh" "$module_dir" "$here/../rexx/check_calls.rexx" "$work/pairs" || run_status=$?
   [ "$run_status" != 77 ] || exit 77  # the interpreter could not run here
   if [ "$run_status" -ne 0 ]; then

@@ -22,7 +22,7 @@ if [ "$module_dir" = none ]; then
 fi
 status=0
 clock=(env)
-[ "$#" -gt 1 ] || clock=(env FAKETIME_FMT=%s faketime -f "@1797433200")
+[ "$#" -gt 1 ] || clock=("$here/../rexx/at_clock.sh" 1797433200)
 actual=$("${clock[@]}" "$here/../rexx/rexx.sh" "$module_dir" "$@") || status=$?
 if [ "$status" = 77 ]; then  # the interpreter could not run here
   echo "$actual"

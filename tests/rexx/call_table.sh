@@ -38,7 +38,7 @@ while IFS= read -r clock; do
       left_out=$((left_out + $(wc -l <"$work/pairs")))
       continue
     fi
-    clock_command=(env FAKETIME_FMT=%s faketime -f "@$(date -u -d "$clock" +%s)")
+    clock_command=("$here/at_clock.sh" "$(date -u -d "$clock" +%s)")
   fi
   run_status=0
   "${clock_command[@]}" "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" \

@@ -13,7 +13,8 @@ source "$here/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed"; exit 1; }
 if [ -n "$rexx_version" ]; then
-  version=$("${rexx_command[@]}" - "$here/version.rexx")
+  # At the true clock: a moved one starts when the program runs.
+  version=$(env -u LD_PRELOAD "${rexx_command[@]}" - "$here/version.rexx")
   if [ "$version" != "$rexx_version" ]; then
     echo "FAIL: ${rexx_command[*]} says '$version', not '$rexx_version'" >&2
     exit 1
