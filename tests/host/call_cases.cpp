@@ -110,6 +110,16 @@ std::string core_answer(const std::vector<std::optional<std::string>>& args,
   return result.text();
 }
 
+// Whether the core answers `answer` with the clock at some second from
+// `before` to `after`.
+bool core_gives(const std::vector<std::optional<std::string>>& args, const std::string& answer,
+                std::int64_t before, std::int64_t after) {
+  for (std::int64_t t = before; t <= after; ++t) {
+    if (core_answer(args, t) == answer) return true;
+  }
+  return false;
+}
+
 void print(const std::string& what, const std::string& answer, unsigned long rc) {
   std::printf("%s => [%s] rc %lu\n", what.c_str(), answer.c_str(), rc);
 }
@@ -123,10 +133,7 @@ bool agrees_with_core(Function veskin, const std::string& what,
   const std::int64_t before = std::time(nullptr);
   const Answer answer = call(veskin, args);
   const std::int64_t after = std::time(nullptr);
-  bool agreed = false;
-  for (std::int64_t t = before; t <= after && !agreed; ++t) {
-    agreed = answer.text == core_answer(args, t);
-  }
+  const bool agreed = core_gives(args, answer.text, before, after);
   print(what, "the core's answer at the host's clock", answer.rc);
   if (!agreed) {
     std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n", what.c_str(),
@@ -145,8 +152,7 @@ int hold_to_core(std::int64_t before, std::int64_t after, const char* path) {
     if (tab == std::string::npos) continue;
     const std::string arguments = line.substr(0, tab), answer = line.substr(tab + 1);
     const auto args = tolmiran::call_table::parse_arguments(arguments);
-    bool agreed = false;
-    for (std::int64_t t = before; t <= after && !agreed; ++t) agreed = answer == core_answer(args, t);
+    const bool agreed = core_gives(args, answer, before, after);
     ++held;
     if (!agreed) {
       std::fprintf(stderr, "FAIL VESKIN(%s): [%s], the core says [%s] at the host's clock\n",
