@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
   binutils                       # nm and objdump for the export checks
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
-  faketime libfaketime:i386      # the clock at chosen instants, also for 32-bit Wine
+  libfaketime libfaketime:i386   # the clock at chosen instants, also for 32-bit Wine
   locales                        # a Shift_JIS locale for the code-page test
   strace                         # counting system calls
   clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
