@@ -6,8 +6,9 @@ if first = '' | second = '' | extra \= '' then do
   say 'usage: days_between.rexx FIRST SECOND   (for example 12/25/95 2000/1/1)'
   exit 2
 end
-if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
-  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
+if added \= 0 & added \= 10 then do  /* 10: registered already */
+  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 problem = date_problem(first)

@@ -6,8 +6,9 @@ if (month \= '' & year = '') | extra \= '' then do
   say 'usage: month_calendar.rexx [MONTH YEAR]   (for example 2 1996)'
   exit 2
 end
-if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
-  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
+if added \= 0 & added \= 10 then do  /* 10: registered already */
+  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 if month = '' then do
@@ -18,12 +19,12 @@ if month = '' then do
   end
   parse var today month year
 end
-if \datatype(month, 'W') | \datatype(year, 'W') then do
+/* Numbers of any length are compared as numbers; whole is asked last, as
+   REXX takes a number longer than its nine digits for no whole number. */
+if \datatype(month, 'N') | \datatype(year, 'N') then do
   say 'MONTH and YEAR are whole numbers, not' month year'.'
   exit 1
 end
-month = month % 1   /* 02 or 2.0 is 2 */
-year = year % 1
 if month < 1 | month > 12 then do
   say 'MONTH is 1 to 12, not' month'.'
   exit 1
@@ -32,6 +33,12 @@ if year < 1970 | year > 2037 then do
   say 'YEAR is 1970 to 2037, not' year'.'
   exit 1
 end
+if \datatype(month, 'W') | \datatype(year, 'W') then do
+  say 'MONTH and YEAR are whole numbers, not' month year'.'
+  exit 1
+end
+month = month % 1   /* 02 or 2.0 is 2 */
+year = year % 1
 
 /* Date texts, not day numbers, are written out: a date text stands for
    local midnight, and 1 January 1970 as day number 0 has no formatted date. */

@@ -1,12 +1,19 @@
 /* Today, as day numbers and in a few formats.
    usage: regina ./today.rexx */
-if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
-  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
+if added \= 0 & added \= 10 then do  /* 10: registered already */
+  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
+today = VESKIN()
+local = VESKIN(, '%A, %B %d, %Y')
+if today < 0 | local = 'Error converting date' then do
+  say 'The clock shows no date from 1970 to 2037.'
+  exit 1
+end
 
-say 'Day number (UTC):    ' VESKIN()
-say 'Today (local):       ' VESKIN(, '%A, %B %d, %Y')
+say 'Day number (UTC):    ' today
+say 'Today (local):       ' local
 say 'Time (local):        ' VESKIN(, '%X %p %Z')
 say 'Christmas 1995 is day' VESKIN('12/25/95') || ',' VESKIN('12/25/95', '%A')
 exit 0

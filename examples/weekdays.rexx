@@ -1,23 +1,38 @@
 /* The weekday of each date in a file, one date per line.
    usage: regina ./weekdays.rexx FILE          e.g. dates.txt
-   Ends with 1 when a line holds no date VESKIN can read as written. */
+   Ends with 1 when a line holds no date VESKIN can read as written, or
+   when the file holds no date at all. */
 parse arg file
 if file = '' then do
   say 'usage: weekdays.rexx FILE   (one date per line, for example 12/25/95)'
   exit 2
 end
-if RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') \= 0 then do
-  say 'VESKIN is not available: the module TOLMIRAN was not found.'
+added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
+if added \= 0 & added \= 10 then do  /* 10: registered already */
+  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 if stream(file, 'C', 'QUERY EXISTS') = '' then do
-  say 'There is no file' file'.'
+  say file 'is not a file that can be read.'
   exit 1
 end
 status = 0
+dates = 0
+unread = -1
 do while lines(file) > 0
   date = strip(linein(file))
-  if date = '' then iterate
+  if date = '' then do
+    /* A folder reads as empty lines for ever: every empty line read must
+       leave less to read than the one before. */
+    if chars(file) = 0 then leave
+    if chars(file) = unread then do
+      say file 'is not a file that can be read.'
+      exit 1
+    end
+    unread = chars(file)
+    iterate
+  end
+  dates = dates + 1
   problem = date_problem(date)
   if problem \= '' then do
     say problem
@@ -26,6 +41,10 @@ do while lines(file) > 0
   else say left(date, 12) VESKIN(date, '%A, %d %B %Y')
 end
 call stream file, 'C', 'CLOSE'
+if dates = 0 then do
+  say file 'holds no date.'
+  exit 1
+end
 exit status
 
 /* Why VESKIN cannot read a date text as written, or '' when it can.
