@@ -12,7 +12,7 @@ if added \= 0 & added \= 10 then do  /* 10: registered already */
   say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
-if stream(file, 'C', 'QUERY EXISTS') = '' then do
+if stream(file, 'C', 'OPEN READ') \= 'READY:' then do
   say file 'is not a file that can be read.'
   exit 1
 end
