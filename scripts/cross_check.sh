@@ -87,7 +87,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   find "$installed" -type l -lname '/*' | while read -r link; do
     ln -sfn "$installed$(readlink "$link")" "$link"
   done
-  "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/tests/install/check.rexx" ||
+  "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/examples/check_install.rexx" ||
     { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
   [ "$failures" -eq 0 ]
 }

@@ -39,7 +39,7 @@ put_back() {
 trap put_back EXIT
 
 # Readable by everyone, as check() runs it from / with a bare environment.
-cp tests/install/check.rexx "$work/check.rexx"
+cp examples/check_install.rexx "$work/check.rexx"
 chmod -R a+rX "$work"
 
 check() {  # check WHAT: the installed module, found with nothing set up

@@ -48,7 +48,7 @@ module_root=$top/unpacked
 mkdir -p "$module_root"
 rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)
 LD_LIBRARY_PATH=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)") \
-  regina tests/install/check.rexx >"$top/check.log" ||
+  regina examples/check_install.rexx >"$top/check.log" ||
   { cat "$top/check.log" >&2; echo "regina could not use the RPM's module" >&2; exit 1; }
 for rpm_file in $rpms; do
   echo "$rpm_file"

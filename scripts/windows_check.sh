@@ -134,6 +134,9 @@ page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-x86_64 \
 [ "$page932" = 832564834031393935 ] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
 echo "Regina for Windows under code page 932: lead bytes as expected"
 
+echo "== the version in each DLL's version resource"
+tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec build-windows-{x86_64,i686}/TOLMIRAN.DLL
+
 echo "== TOLMIRAN-$version-windows.zip"
 zip_name=TOLMIRAN-$version-windows
 staging=$work/zip
