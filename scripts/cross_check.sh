@@ -7,7 +7,8 @@
 # rows under its own libfaketime), and the call cases, whose answers must be
 # those of the x86-64 build. Then builds that CPU's Debian package
 # (scripts/deb.sh ARCH) and has its Regina find the module where the package
-# puts it, in a root of that CPU's own packages. Two CPUs are checked at a
+# puts it, in a root of that CPU's own packages, and where RPM systems ship
+# for the CPU, its RPM (scripts/rpm.sh RPM_ARCH). Two CPUs are checked at a
 # time; each one's report is printed whole when it is done.
 # usage: cross_check.sh [ARCH...]   (Debian architectures; default: every
 #                                    one of scripts/cpus.tsv but this machine's)
@@ -21,16 +22,6 @@ mkdir -p "$TOLMIRAN_CROSS"
 calls=$PWD/tests/calls.tsv
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 
-# The CPU's own Regina and libfaketime, unpacked into DIR/root.
-fetch_packages() {  # fetch_packages ARCH DIR
-  [ -x "$2/root/usr/bin/regina" ] && [ -d "$2/root/usr/lib/$cpu_multiarch/faketime" ] && return 0
-  rm -rf "$2/debs" "$2/root"
-  mkdir -p "$2/debs"
-  (cd "$2/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1") \
-    >"$2/download.log" 2>&1 || { cat "$2/download.log"; return 1; }
-  for deb in "$2"/debs/*.deb; do dpkg-deb -x "$deb" "$2/root"; done
-}
-
 check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local arch=$1 dir=$TOLMIRAN_CROSS/$1 failures=0
   cpu_facts "$arch"
@@ -40,7 +31,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
     --target TOLMIRAN --target unit_tests --target concurrency_tests --target call_cases ||
     { echo "FAIL: the $arch build"; return 1; }
-  fetch_packages "$arch" "$dir" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
+  cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
   # CTest runs the test programs under qemu (the toolchain's emulator), and
   # the REXX tests under the CPU's Regina; the code-page test's host program
@@ -89,6 +80,20 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   done
   "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/examples/check_install.rexx" ||
     { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
+
+  # Where RPM systems ship for the CPU, its RPM too (scripts/rpm.sh).
+  if [ "$cpu_rpm" != - ]; then
+    local rpm_log=$dir/rpm.log
+    if bash scripts/rpm.sh "$cpu_rpm" >"$rpm_log" 2>&1; then
+      echo "RPM: $(grep -o "tolmiran-[^/]*\.$cpu_rpm\.rpm" "$rpm_log" | tr '\n' ' ')"
+      echo "  rpmlint:$(tail -n 1 "build-rpm-$cpu_rpm/rpmlint.log" | cut -d';' -f2)"
+      echo "  from the RPM: $(head -n 1 "$rpm_log")"
+    else
+      cat "$rpm_log"
+      echo "FAIL: $arch's RPM"
+      failures=$((failures + 1))
+    fi
+  fi
   [ "$failures" -eq 0 ]
 }
 

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Builds the RPM, its debuginfo package and the source RPM from a tarball of
-# the source tree, with rpmbuild in build-rpm/, and checks them with
-# rpmlint, which must report no error and no warning. Regina then loads the
-# module as the RPM holds it. Prints each RPM's path and file list.
+# the source tree, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
+# CPU), and checks them with rpmlint, which must report no error and no
+# warning. Regina then loads the module as the RPM holds it: this machine's
+# Regina, or for another CPU that CPU's own Debian Regina under qemu (as
+# scripts/cross_check.sh unpacks it). Prints each RPM's path and file list.
+# usage: rpm.sh [ARCH]    RPM's name of a CPU in scripts/cpus.tsv; none:
+#                         this machine's
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cpus.sh
-# RPM's name of this machine's CPU, which must be one the RPM is made for.
-rpm_arch=$(rpm --eval '%{_arch}')
-cpu_of_rpm "$rpm_arch" >/dev/null ||
+native=$(rpm --eval '%{_arch}')
+rpm_arch=${1:-$native}
+cpu=$(cpu_of_rpm "$rpm_arch") ||
   { echo "no CPU of scripts/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
+cpu_facts "$cpu"
 # rpmlint checks the build file only under this name, in the tree and in
 # the source RPM.
 build_file=rpm/tolmiran.spec
 version=$(sed -n 's/^Version: *//p' "$build_file")
 top=$PWD/build-rpm
+[ "$rpm_arch" = "$native" ] || top=$PWD/build-rpm-$rpm_arch
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
 tar --exclude='./build*' --exclude=./.git --transform "s,^\./,tolmiran-$version/," \
@@ -30,9 +36,27 @@ if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
 %%install\
 %{nil}
 MACROS
-  options+=(--load "$top/distribution.macros")
+  # Loaded for a build for this machine, and on the macro path for a
+  # --target build, which reads the macro files anew.
+  options+=(--load "$top/distribution.macros"
+    --macros "$(rpm --showrc | sed -n 's/^Macro path: //p'):$top/distribution.macros")
 fi
 [ ! -f /etc/debian_version ] || options+=(--nodeps)
+if [ "$rpm_arch" != "$native" ]; then
+  # Another CPU: the cross toolchain of its row, and its binutils for the
+  # stripping and the debuginfo split, which run RPM's own scripts on the
+  # built module (they call objcopy and the like by their plain names).
+  tools=$top/cross-tools
+  mkdir -p "$tools"
+  for tool in objcopy objdump readelf strip nm ar; do
+    ln -s "$(command -v "$cpu_triple-$tool")" "$tools/$tool"
+  done
+  export PATH=$tools:$PATH
+  options+=(--target "$rpm_arch"
+    --define "tolmiran_cmake_options -DCMAKE_TOOLCHAIN_FILE=\$PWD/cmake/linux-cross.cmake -DTOLMIRAN_CPU=$cpu"
+    --define "__strip $tools/strip" --define "__objcopy $tools/objcopy"
+    --define "__objdump $tools/objdump")
+fi
 rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
@@ -47,9 +71,16 @@ grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||
 module_root=$top/unpacked
 mkdir -p "$module_root"
 rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)
-LD_LIBRARY_PATH=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)") \
-  regina examples/check_install.rexx >"$top/check.log" ||
-  { cat "$top/check.log" >&2; echo "regina could not use the RPM's module" >&2; exit 1; }
+module_dir=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)")
+interpreter=regina
+if [ "$rpm_arch" != "$native" ]; then
+  interpreter=qemu-$cpu
+  cpu_packages "$cpu"
+fi
+TOLMIRAN_INTERPRETER=$interpreter tests/rexx/rexx.sh "$module_dir" examples/check_install.rexx \
+  >"$top/check.log" ||
+  { cat "$top/check.log" >&2; echo "$interpreter could not use the RPM's module" >&2; exit 1; }
+cat "$top/check.log"
 for rpm_file in $rpms; do
   echo "$rpm_file"
   rpm -qlp "$rpm_file" | sed 's/^/  /'

@@ -5,8 +5,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
 # under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
 # under Wine and the Windows zip, Linux on every other CPU of scripts/cpus.tsv
-# under qemu
-# with each CPU's Debian package, the Debian package and its lintian check,
+# under qemu with each CPU's Debian package (and RPM, where RPM systems ship
+# for it), the Debian package and its lintian check,
 # (as root) the module installed the two ways a user would, and the RPM
 # with its rpmlint check.
 set -euo pipefail
