@@ -2,8 +2,10 @@
 # Builds everything (module, tests, benchmarks) in the configurations a user
 # or a distribution may use, each with warnings as errors, beside the
 # checks' own RelWithDebInfo build: g++ Release, g++ with Debian's default
-# flags, and clang++ Release. Then a plain configure as on a machine without
-# GoogleTest or Google Benchmark, which must still build the module.
+# flags, and clang++ Release; and the module alone for musl, which must need
+# musl's libc and nothing else, checked by the REXX tests of the checks'
+# build through Regina built on musl. Then a plain configure as on a machine
+# without GoogleTest or Google Benchmark, which must still build the module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
@@ -30,6 +32,23 @@ configuration gcc-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
   configuration gcc-debian-flags -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=g++
 )
 configuration clang-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+
+configuration musl -DCMAKE_TOOLCHAIN_FILE=cmake/musl.cmake -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF \
+  -DTOLMIRAN_BENCHMARKS=OFF --target TOLMIRAN
+needed=$(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ "$needed" = libc.so ] ||
+  { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone"; exit 1; }
+echo "musl: the module needs $needed alone"
+# Every REXX test but the code page's (which builds glibc locales), the
+# clock rows checked at the true clock against the core.
+log=$top/musl/rexx.log
+TOLMIRAN_INTERPRETER=regina-musl TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl \
+  ctest --test-dir "${BUILD_DIR:-build}" -L rexx -E '^rexx_code_page$' --output-on-failure \
+  >"$log" 2>&1 || { cat "$log"; exit 1; }
+echo "musl: Regina 3.9.5 on musl: $(grep -E '^[0-9]+% tests passed' "$log")"
+grep -h '^call table:' "${BUILD_DIR:-build}/Testing/Temporary/LastTest.log" | sed 's/^/  /'
+skipped=$(sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)' || true)
+[ "$skipped" -eq 0 ] || echo "  skipped, as they need a moved clock: $skipped"
 
 # A plain configure where neither test library is found.
 plain=$top/plain

@@ -6,12 +6,15 @@
 #                    library so that it never loads Debian's 3.6 one
 #   windows-x86_64   $REGINA_PREFIX/windows-x86_64/regina.exe + regina.dll
 #   windows-i686     likewise for 32-bit Windows
+#   linux-musl       $REGINA_PREFIX/musl/bin/regina, built with musl-gcc:
+#                    Regina as Alpine and other musl systems run it
 # The Windows builds are cross-built with MinGW-w64 from the file list of
 # Regina's own Windows makefile, linked so that only Windows system DLLs
 # are needed. A build of the same source is reused.
-# usage: regina.sh [TARGET...]      (default: all three); prints the prefix
-#        regina.sh --installed      prints the Linux regina if it is built,
-#                                   else fails; builds nothing
+# usage: regina.sh [TARGET...]      (default: all four); prints the prefix
+#        regina.sh --installed [linux-musl]
+#                                   prints the Linux (or musl) regina if it
+#                                   is built, else fails; builds nothing
 # The prefix is $REGINA_PREFIX, or /opt/regina-3.9.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,12 +36,13 @@ source_tree() {  # source_tree: unpacks the checked source once into $work
   tar -xzf "$archive" -C "$work/src" --strip-components=1
 }
 
-build_linux() {
+build_linux() {  # build_linux [musl]
   source_tree
-  local dir=$work/linux
+  local dir=$work/linux${1:+-$1} to=$prefix settings=()
+  [ "${1:-}" != musl ] || { to=$prefix/musl; settings=(CC=musl-gcc); }
   cp -r "$work/src" "$dir"
   (cd "$dir" &&
-    ./configure --prefix="$prefix" LDFLAGS="-Wl,-rpath,$prefix/lib" >configure.log 2>&1 &&
+    ./configure --prefix="$to" "${settings[@]}" LDFLAGS="-Wl,-rpath,$to/lib" >configure.log 2>&1 &&
     make -j "$(nproc)" >make.log 2>&1 &&
     # make install wants this file, which the source does not ship.
     touch rxstack.conf.etc &&
@@ -108,11 +112,15 @@ build_windows() {  # build_windows ARCH
 }
 
 if [ "${1:-}" = --installed ]; then
-  built linux && echo "$prefix/bin/regina"
+  case "${2:-linux}" in
+    linux) built linux && echo "$prefix/bin/regina" ;;
+    linux-musl) built linux-musl && echo "$prefix/musl/bin/regina" ;;
+    *) exit 2 ;;
+  esac
   exit
 fi
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(linux windows-x86_64 windows-i686)
+[ "${#targets[@]}" -gt 0 ] || targets=(linux windows-x86_64 windows-i686 linux-musl)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
@@ -120,6 +128,7 @@ for target in "${targets[@]}"; do
     echo "building Regina $version for $target under $prefix"
     case "$target" in
       linux) build_linux ;;
+      linux-musl) build_linux musl ;;
       windows-x86_64) build_windows x86_64 ;;
       windows-i686) build_windows i686 ;;
       *) echo "unknown target $target" >&2; exit 2 ;;

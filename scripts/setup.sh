@@ -25,6 +25,7 @@ test_packages=(
   zip unzip                      # the Windows zip
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
   qemu-user                      # other CPUs
+  musl-tools                     # the module and Regina on musl
 )
 # Architectures whose own Debian packages the tests use: 32-bit Wine, and
 # each other CPU's own Regina run under qemu, cross-built for with its g++.

@@ -14,6 +14,8 @@ native_interpreters=(regina395 oorexx)
 #   rexx_version  what `parse version` must answer first, so that a run can
 #                 never quietly use another build ("" for any)
 #   rexx_missing  what RxFuncAdd answers for a module that is not there
+#   rexx_fixed_clock  why the interpreter cannot run under a clock that
+#                 libfaketime moves ("" where it can)
 # and fails for one that is not installed here.
 #   regina       Debian's regina on PATH (the default)
 #   regina395    Regina 3.9.5, built by scripts/regina.sh
@@ -23,11 +25,13 @@ native_interpreters=(regina395 oorexx)
 #   qemu-ARCH    a CPU's own Debian Regina under qemu-user (ARCH a Debian
 #                architecture of scripts/cpus.tsv), unpacked by
 #                scripts/cross_check.sh in $TOLMIRAN_CROSS/ARCH/root
+#   regina-musl  Regina 3.9.5 built on musl by scripts/regina.sh, loading
+#                the musl build of the module in $TOLMIRAN_MUSL_MODULE_DIR
 interpreter() {
   local hosts top program
   hosts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hosts
   top=$(cd "$hosts/../../.." && pwd)
-  rexx_version="" rexx_missing=40
+  rexx_version="" rexx_missing=40 rexx_fixed_clock=""
   case "$1" in
     regina) rexx_command=("$hosts/native.sh" regina) ;;
     regina395)
@@ -40,10 +44,17 @@ interpreter() {
       rexx_missing=1 ;;
     wine-x86_64 | wine-i686)
       rexx_command=("$hosts/wine.sh" "${1#wine-}")
-      rexx_version="REXX-Regina_3.9.5(MT MINGW) 5.00 25 Jun 2022" ;;
+      rexx_version="REXX-Regina_3.9.5(MT MINGW) 5.00 25 Jun 2022"
+      [ "$1" = wine-x86_64 ] ||
+        rexx_fixed_clock="32-bit Wine waits forever under a clock that libfaketime moves" ;;
     qemu-*)
       rexx_command=("$hosts/qemu.sh" "${1#qemu-}")
       rexx_version="REXX-Regina_3.6(MT) 5.00 31 Dec 2011" ;;
+    regina-musl)
+      program=$(bash "$top/scripts/regina.sh" --installed linux-musl) || return 1
+      rexx_command=("$hosts/musl.sh" "$program")
+      rexx_version="REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022"
+      rexx_fixed_clock="libfaketime is built for glibc, not musl" ;;
     *) echo "no REXX interpreter called '$1'" >&2; return 1 ;;
   esac
 }

@@ -12,6 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed"; exit 1; }
+if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [ -n "$rexx_fixed_clock" ]; then
+  echo "skipped: $rexx_fixed_clock"
+  exit 77
+fi
 if [ -n "$rexx_version" ]; then
   # At the true clock: a moved one starts when the program runs.
   version=$(env -u LD_PRELOAD "${rexx_command[@]}" - "$here/version.rexx")

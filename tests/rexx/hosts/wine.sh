@@ -10,14 +10,7 @@ stage=$TOLMIRAN_WINE_STAGE/$arch
 [ "$2" != - ] || stage=$stage-bare
 shift 2
 loader=/usr/lib/wine/wine64
-if [ "$arch" = i686 ]; then
-  loader=/usr/lib/wine/wine
-  # 32-bit Wine waits forever under a clock that libfaketime moves.
-  if [[ "${LD_PRELOAD:-}" == *faketime* ]]; then
-    echo "skipped: 32-bit Wine does not run under libfaketime"
-    exit 77
-  fi
-fi
+[ "$arch" != i686 ] || loader=/usr/lib/wine/wine
 # Under libfaketime the Wine server must keep the run's own clock: each run
 # starts a server of its own and ends it. File times stay true, or Wine
 # would take its prefix for outdated.
