@@ -22,7 +22,7 @@ test_packages=(
   libncurses-dev                 # building ooRexx from its source
   dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
-  zip unzip                      # the Windows zip
+  zip unzip nsis                 # the Windows zip and installer
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
   qemu-user                      # other CPUs
   musl-tools                     # the module and Regina on musl

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite under Debian's regina,
-# Regina 3.9.5 and ooRexx, and through Regina for Windows under Wine, the
-# build in every configuration with warnings as errors, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer and the concurrency test
-# under ThreadSanitizer, a bounded run of each fuzz target, the Windows DLLs
-# under Wine and the Windows zip, Linux on every other CPU of scripts/cpus.tsv
-# under qemu with each CPU's Debian package (and RPM, where RPM systems ship
-# for it), the Debian package and its lintian check,
-# (as root) the module installed the two ways a user would, and the RPM
-# with its rpmlint check.
+# Regina 3.9.5 and ooRexx; the build in every configuration with warnings as
+# errors, the module for musl among them, whose REXX tests run through
+# Regina built on musl; the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and the concurrency test under ThreadSanitizer;
+# a bounded run of each fuzz target; the Windows DLLs under Wine with every
+# REXX test through Regina for Windows, the Windows zip and installer; Linux
+# on every other CPU of scripts/cpus.tsv under qemu, with each CPU's Debian
+# package and, where RPM systems ship for it, its RPM; (as root) the module
+# installed the two ways a user would; and the RPM with its rpmlint check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS

@@ -2,8 +2,11 @@
 # Cross-builds TOLMIRAN.DLL for 64-bit and 32-bit Windows with MinGW-w64,
 # checks that each exports VESKIN by name and as ordinal 1 and nothing else,
 # runs a test program under Wine that loads it, resolves VESKIN both ways and
-# compares its answers with the Linux build's, and packs both DLLs with the
-# documentation into TOLMIRAN-VERSION-windows.zip. Wine's server and
+# compares its answers with the Linux build's, runs every REXX test through
+# Regina for Windows, packs both DLLs with the documentation into
+# TOLMIRAN-VERSION-windows.zip, and builds the installer
+# (scripts/installer.sh) and checks it: installed over an earlier version,
+# used by each Regina, uninstalled without a trace. Wine's server and
 # services are stopped before the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -151,4 +154,9 @@ zip_path=$PWD/build-windows/$zip_name.zip
 rm -f "$zip_path"
 (cd "$staging" && zip -qrX "$zip_path" "$zip_name")
 bash tests/windows/check_zip.sh "$zip_path"
+
+echo "== the Windows installer"
+installer=$(bash scripts/installer.sh | tail -n 1)
+older=$(bash scripts/installer.sh 0.9.0 | tail -n 1)  # an earlier version to upgrade
+bash tests/windows/check_installer.sh "$installer" "$older" "$linux_build/call_cases"
 echo "windows check: passed"

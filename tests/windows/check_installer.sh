@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Checks the Windows installer under Wine, in the prefix $WINEPREFIX that
+# scripts/windows_check.sh prepares (with Regina for Windows staged in
+# $TOLMIRAN_WINE_STAGE): an older version installed silently and this one
+# over it, the Add/Remove Programs entry, each DLL in its system folder, each
+# Regina for Windows finding its own DLL there with nothing beside it, then
+# the silent uninstall and Windows' next start, after which the prefix's
+# files and registry must be as they were before.
+# usage: check_installer.sh INSTALLER OLDER_INSTALLER CALL_CASES
+set -euo pipefail
+installer=$1
+older=$2
+call_cases=$3
+here=$(cd "$(dirname "$0")/../.." && pwd)
+wine=/usr/lib/wine/wine64
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TOLMIRAN'
+
+settle() { /usr/lib/wine/wineserver -w; }
+# The prefix's files (kind, path, size) and registry. Wine stamps each key
+# with the time it was written, and writes the display driver's date at each
+# start: neither is the installer's doing.
+snapshot() {
+  settle
+  (cd "$WINEPREFIX" && find drive_c -printf '%y %P %s\n' | sort &&
+    for hive in system.reg user.reg userdef.reg; do
+      echo "== $hive"
+      sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$hive"
+    done)
+}
+run() { "$wine" "$@"; settle; }
+
+run wineboot -r
+before=$(snapshot)
+
+echo "== installing $(basename "$older"), then $(basename "$installer") over it"
+run "$older" /S
+run "$installer" /S
+entry=$("$wine" reg query "$key" /reg:64 | tr -d '\r' | grep REG_)
+echo "$entry"
+version=$(basename "$installer" | sed 's/^TOLMIRAN-\(.*\)-installer\.exe$/\1/')
+echo "$entry" | grep -qE "DisplayVersion +REG_SZ +$version$" ||
+  { echo "FAIL: Add/Remove Programs does not show version $version"; exit 1; }
+for folder_arch in system32:x86_64 syswow64:i686; do
+  dll=$WINEPREFIX/drive_c/windows/${folder_arch%:*}/TOLMIRAN.DLL
+  cmp "$dll" "$here/build-windows-${folder_arch#*:}/TOLMIRAN.DLL" ||
+    { echo "FAIL: ${folder_arch%:*} holds no ${folder_arch#*:} TOLMIRAN.DLL"; exit 1; }
+  echo "C:\\windows\\${folder_arch%:*}\\TOLMIRAN.DLL: the ${folder_arch#*:} DLL"
+done
+
+# Each Regina from a folder without the DLL ("-"), as a user runs it.
+for arch in x86_64 i686; do
+  echo "== Regina for Windows ($arch) and the installed DLL"
+  TOLMIRAN_INTERPRETER=wine-$arch "$here/tests/rexx/rexx.sh" - "$here/examples/check_install.rexx"
+  # 32-bit Wine runs no moved clock: the rows that need none.
+  clock_rows=""
+  [ "$arch" = x86_64 ] || clock_rows=skip
+  TOLMIRAN_INTERPRETER=wine-$arch TOLMIRAN_CLOCK_ROWS=$clock_rows \
+    "$here/tests/rexx/call_table.sh" - "$here/tests/calls.tsv" "$call_cases" | grep '^call table:'
+done
+
+echo "== uninstalling silently"
+run 'C:\Program Files\TOLMIRAN\uninstall.exe' /S
+# Windows removes the uninstaller's temporary copy at its next start.
+run wineboot -r
+if ! diff <(echo "$before") <(snapshot); then
+  echo "FAIL: the prefix differs from before the install (< before, > after)"
+  exit 1
+fi
+echo "the prefix's files and registry after the uninstall: as before the install"
