@@ -29,7 +29,8 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
     -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
     -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
-    --target TOLMIRAN --target unit_tests --target concurrency_tests --target call_cases ||
+    --target TOLMIRAN --target unit_tests --target concurrency_tests --target thread_start \
+    --target call_cases ||
     { echo "FAIL: the $arch build"; return 1; }
   cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
@@ -48,7 +49,15 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
       failures=$((failures + 1))
     fi
   }
-  run_tests "unit and concurrency tests" -R '^(unit_tests|concurrency)$'
+  # qemu-i386 on some hosts never returns from starting a thread (a program
+  # that starts and joins one hangs): there the concurrency test, which the
+  # x86-64 suite also runs, is said to be left out rather than left to hang.
+  if timeout 60 "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/tests/thread_start"; then
+    run_tests "unit and concurrency tests" -R '^(unit_tests|concurrency)$'
+  else
+    echo "concurrency test: not run, $cpu_qemu here starts no thread"
+    run_tests "unit tests" -R '^unit_tests$'
+  fi
   run_tests "REXX tests through $arch's Regina" -L rexx -E '^rexx_code_page$'
   grep -h '^call table:' "$dir/build/Testing/Temporary/LastTest.log" | sed 's/^/  /'
 

@@ -47,11 +47,12 @@ for folder_arch in system32:x86_64 syswow64:i686; do
   echo "C:\\windows\\${folder_arch%:*}\\TOLMIRAN.DLL: the ${folder_arch#*:} DLL"
 done
 
-# Each Regina from a folder without the DLL ("-"), as a user runs it.
+# Each Regina from a folder without the DLL ("-"), as a user runs it: the
+# installation check, and the call table, whose rows that need no clock
+# 32-bit Wine runs (it runs no moved clock).
 for arch in x86_64 i686; do
   echo "== Regina for Windows ($arch) and the installed DLL"
   TOLMIRAN_INTERPRETER=wine-$arch "$here/tests/rexx/rexx.sh" - "$here/examples/check_install.rexx"
-  # 32-bit Wine runs no moved clock: the rows that need none.
   clock_rows=""
   [ "$arch" = x86_64 ] || clock_rows=skip
   TOLMIRAN_INTERPRETER=wine-$arch TOLMIRAN_CLOCK_ROWS=$clock_rows \
