@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
+source scripts/rexx_tests.sh
 top=build-matrix
 mkdir -p "$top"
 
@@ -41,14 +42,9 @@ needed=$(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\
 echo "musl: the module needs $needed alone"
 # Every REXX test but the code page's (which builds glibc locales), the
 # clock rows checked at the true clock against the core.
-log=$top/musl/rexx.log
-TOLMIRAN_INTERPRETER=regina-musl TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl \
-  ctest --test-dir "${BUILD_DIR:-build}" -L rexx -E '^rexx_code_page$' --output-on-failure \
-  >"$log" 2>&1 || { cat "$log"; exit 1; }
-echo "musl: Regina 3.9.5 on musl: $(grep -E '^[0-9]+% tests passed' "$log")"
-grep -h '^call table:' "${BUILD_DIR:-build}/Testing/Temporary/LastTest.log" | sed 's/^/  /'
-skipped=$(sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)' || true)
-[ "$skipped" -eq 0 ] || echo "  skipped, as they need a moved clock: $skipped"
+echo "musl: Regina 3.9.5 on musl runs the REXX tests:"
+TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl rexx_tests regina-musl "${BUILD_DIR:-build}" \
+  "$top/musl/rexx.log" -L rexx -E '^rexx_code_page$'
 
 # A plain configure where neither test library is found.
 plain=$top/plain

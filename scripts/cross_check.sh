@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
+source scripts/rexx_tests.sh
 source scripts/cpus.sh
 host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross
@@ -58,8 +59,9 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     echo "concurrency test: not run, $cpu_qemu here starts no thread"
     run_tests "unit tests" -R '^unit_tests$'
   fi
-  run_tests "REXX tests through $arch's Regina" -L rexx -E '^rexx_code_page$'
-  grep -h '^call table:' "$dir/build/Testing/Temporary/LastTest.log" | sed 's/^/  /'
+  echo "REXX tests through $arch's Regina:"
+  rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" -L rexx -E '^rexx_code_page$' ||
+    failures=$((failures + 1))
 
   local answers=$dir/answers
   if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
+source scripts/rexx_tests.sh
 linux_build=${BUILD_DIR:-build}
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -109,27 +110,25 @@ done
 # replaced by a run under code page 932.
 regina_prefix=$(bash scripts/regina.sh windows-x86_64 windows-i686 | tail -n 1)
 export TOLMIRAN_WINE_STAGE=$work/regina
+checked=()
 for arch in x86_64 i686; do
   mkdir -p "$TOLMIRAN_WINE_STAGE/$arch" "$TOLMIRAN_WINE_STAGE/$arch-bare"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$TOLMIRAN_WINE_STAGE/$arch/"
-  # Through qemu-i386 a test takes about two minutes: 32-bit Regina then
-  # runs the call table alone: the answers every host reads.
-  tests=(-L rexx -E '^rexx_code_page$')
+  # Through qemu-i386 each start of 32-bit Wine takes about a minute: there
+  # 32-bit Regina runs the call table alone, the answers every host reads,
+  # once, with the DLL the installer puts in place (check_installer.sh).
   if [ "$arch" = i686 ] && [ -n "${i386_emulated:-}" ]; then
-    tests=(-R '^rexx_call_table$')
-    echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table"
-  else
-    echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
+    echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table with the installed DLL, below"
+    continue
   fi
-  log=$work/regina-$arch.log
-  TOLMIRAN_INTERPRETER=wine-$arch ctest --test-dir "$linux_build" "${tests[@]}" \
-    --output-on-failure >"$log" 2>&1 || { cat "$log"; exit 1; }
-  grep -E '^[0-9]+% tests passed' "$log"
-  skipped=$(sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)' || true)
-  [ "$skipped" -eq 0 ] || echo "skipped, as they need a moved clock: $skipped"
+  echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
+  rexx_tests "wine-$arch" "$linux_build" "$work/regina-$arch.log" -L rexx -E '^rexx_code_page$'
+  checked+=("wine-$arch")
 done
+# The runs below need not check those versions again.
+export TOLMIRAN_VERSION_CHECKED="${checked[*]}"
 expression="c2x(VESKIN('12/25/95', '83'x || '%d' || '83'x || '40'x || '%Y'))"
 page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-x86_64 \
   tests/rexx/rexx.sh . tests/rexx/print.rexx "$expression")

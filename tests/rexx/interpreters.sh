@@ -58,3 +58,15 @@ interpreter() {
     *) echo "no REXX interpreter called '$1'" >&2; return 1 ;;
   esac
 }
+
+# check_version: fails, saying why, unless the interpreter that `interpreter`
+# set answers rexx_version. It runs at the true clock.
+check_version() {
+  local version
+  [ -n "$rexx_version" ] || return 0
+  version=$(env -u LD_PRELOAD "${rexx_command[@]}" - \
+            "$(dirname "${BASH_SOURCE[0]}")/version.rexx")
+  [ "$version" = "$rexx_version" ] && return 0
+  echo "FAIL: ${rexx_command[*]} says '$version', not '$rexx_version'" >&2
+  return 1
+}

@@ -5,6 +5,7 @@
 # interpreter's code for a missing module is handed to the program as
 # $TOLMIRAN_REXX_MISSING.
 # usage: rexx.sh MODULE_DIR PROGRAM [ARGS...]
+#        rexx.sh --check-version   (only checks the interpreter's version)
 # MODULE_DIR "-" adds nothing (an installed module). An interpreter that
 # cannot run the program here exits with 77.
 set -euo pipefail
@@ -12,17 +13,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed"; exit 1; }
+[ "${1:-}" != --check-version ] || { check_version; exit; }
 if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [ -n "$rexx_fixed_clock" ]; then
   echo "skipped: $rexx_fixed_clock"
   exit 77
 fi
-if [ -n "$rexx_version" ]; then
-  # At the true clock: a moved one starts when the program runs.
-  version=$(env -u LD_PRELOAD "${rexx_command[@]}" - "$here/version.rexx")
-  if [ "$version" != "$rexx_version" ]; then
-    echo "FAIL: ${rexx_command[*]} says '$version', not '$rexx_version'" >&2
-    exit 1
-  fi
+# Each run checks the version first, unless the script that runs many
+# checked it once and named the interpreter in $TOLMIRAN_VERSION_CHECKED, a
+# list separated by spaces (under Wine or qemu a start can take seconds).
+if [[ " ${TOLMIRAN_VERSION_CHECKED:-} " != *" ${TOLMIRAN_INTERPRETER:-regina} "* ]]; then
+  check_version || exit 1
 fi
 export TOLMIRAN_REXX_MISSING=$rexx_missing
 exec "${rexx_command[@]}" "$@"

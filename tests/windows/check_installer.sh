@@ -48,14 +48,14 @@ for folder_arch in system32:x86_64 syswow64:i686; do
 done
 
 # Each Regina from a folder without the DLL ("-"), as a user runs it: the
-# installation check, and the call table, whose rows that need no clock
-# 32-bit Wine runs (it runs no moved clock).
+# installation check, and the call table (32-bit Wine, which runs no moved
+# clock, checks the rows with a clock at the true clock against the core).
 for arch in x86_64 i686; do
   echo "== Regina for Windows ($arch) and the installed DLL"
   TOLMIRAN_INTERPRETER=wine-$arch "$here/tests/rexx/rexx.sh" - "$here/examples/check_install.rexx"
-  clock_rows=""
-  [ "$arch" = x86_64 ] || clock_rows=skip
-  TOLMIRAN_INTERPRETER=wine-$arch TOLMIRAN_CLOCK_ROWS=$clock_rows \
+  # That run checked the interpreter's version where it was not yet.
+  export TOLMIRAN_VERSION_CHECKED="${TOLMIRAN_VERSION_CHECKED:-} wine-$arch"
+  TOLMIRAN_INTERPRETER=wine-$arch \
     "$here/tests/rexx/call_table.sh" - "$here/tests/calls.tsv" "$call_cases" | grep '^call table:'
 done
 
