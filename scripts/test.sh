@@ -4,11 +4,12 @@
 # errors, the module for musl among them, whose REXX tests run through
 # Regina built on musl; the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and the concurrency test under ThreadSanitizer;
-# a bounded run of each fuzz target; the Windows DLLs under Wine with every
-# REXX test through Regina for Windows, the Windows zip and installer; Linux
-# on every other CPU of scripts/cpus.tsv under qemu, with each CPU's Debian
-# package and, where RPM systems ship for it, its RPM; (as root) the module
-# installed the two ways a user would; and the RPM with its rpmlint check.
+# a bounded run of each fuzz target; Linux on every other CPU of
+# scripts/cpus.tsv under qemu, with each CPU's Debian package and, where RPM
+# systems ship for it, its RPM; (as root) the module installed the two ways
+# a user would; the RPM with its rpmlint check; and, beside those, the
+# Windows DLLs under Wine with every REXX test through Regina for Windows,
+# the Windows zip and installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -19,10 +20,33 @@ step Regina 3.9.5;      scripts/regina.sh
 step build;             scripts/build.sh
 step suite;             ctest --test-dir build --output-on-failure
 step build matrix;      scripts/build_matrix.sh
+
+# The Windows check runs one Wine program at a time, mostly on one core: it
+# goes on beside the steps that follow (none of which runs a test in build/),
+# in a process group of its own, and its report is printed after them.
+step Windows, beside the next steps
+windows_log=$(mktemp)
+set -m
+scripts/windows_check.sh >"$windows_log" 2>&1 &
+windows=$!
+set +m
+stop_windows() {  # on a failure below: end the check, whose own trap cleans up
+  kill -TERM -- "-$windows" 2>/dev/null || true
+  wait "$windows" 2>/dev/null || true
+  rm -f "$windows_log"
+}
+trap stop_windows EXIT
+
 step sanitizers;        scripts/sanitize.sh
 step fuzzing;           scripts/fuzz.sh 20
-step Windows;           scripts/windows_check.sh
 step other CPUs;        scripts/cross_check.sh
 step install;           scripts/install_check.sh
 step RPM;               scripts/rpm.sh
+step Windows report
+windows_status=0
+wait "$windows" || windows_status=$?
+trap - EXIT
+cat "$windows_log"
+rm -f "$windows_log"
+[ "$windows_status" -eq 0 ] || { echo "windows check: failed ($windows_status)"; exit 1; }
 step done;              echo "all checks passed"
