@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cpus.sh
+source scripts/source_tree.sh
 native=$(dpkg --print-architecture)
 arch=${1:-$native}
 cpu_facts "$arch"
@@ -19,7 +20,7 @@ out=$PWD/build-deb
 tree=$out/tolmiran-$version
 rm -rf "$out"
 mkdir -p "$tree"
-tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+source_tree_tar | tar -xf - -C "$tree"
 
 build=(dpkg-buildpackage -us -uc -b)
 if [ "$arch" != "$native" ]; then

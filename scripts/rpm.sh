@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cpus.sh
+source scripts/source_tree.sh
 native=$(rpm --eval '%{_arch}')
 rpm_arch=${1:-$native}
 cpu=$(cpu_of_rpm "$rpm_arch") ||
@@ -23,8 +24,8 @@ top=$PWD/build-rpm
 [ "$rpm_arch" = "$native" ] || top=$PWD/build-rpm-$rpm_arch
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
-tar --exclude='./build*' --exclude=./.git --transform "s,^\./,tolmiran-$version/," \
-  -czf "$top/SOURCES/tolmiran-$version.tar.gz" .
+source_tree_tar -z --transform "s,^\./,tolmiran-$version/," \
+  >"$top/SOURCES/tolmiran-$version.tar.gz"
 # On Debian, rpm comes without a distribution's build configuration. The
 # one piece of it the build file relies on, a debuginfo package made from
 # every build, is added the way Fedora's and SUSE's configurations add it;
