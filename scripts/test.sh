@@ -27,7 +27,12 @@ step build matrix;      scripts/build_matrix.sh
 step Windows, beside the next steps
 windows_log=$(mktemp)
 set -m
-scripts/windows_check.sh >"$windows_log" 2>&1 &
+{
+  status=0
+  scripts/windows_check.sh || status=$?
+  echo "(the Windows check ended at $((SECONDS - started)) s)"
+  exit "$status"
+} >"$windows_log" 2>&1 &
 windows=$!
 set +m
 stop_windows() {  # on a failure below: end the check, whose own trap cleans up
