@@ -36,13 +36,12 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
   # CTest runs the test programs under qemu (the toolchain's emulator), and
-  # the REXX tests under the CPU's Regina; the code-page test's host program
-  # and its locales are this machine's.
+  # the REXX tests (rexx_tests, below) under the CPU's Regina; the code-page
+  # test's host program and its locales are this machine's.
   run_tests() {  # run_tests NAME CTEST_ARGUMENT...
     local name=$1 log=$dir/$1.log
     shift
-    if TOLMIRAN_INTERPRETER=qemu-$arch ctest --test-dir "$dir/build" --output-on-failure "$@" \
-         >"$log" 2>&1; then
+    if ctest --test-dir "$dir/build" --output-on-failure "$@" >"$log" 2>&1; then
       echo "$name: $(grep -E '^[0-9]+% tests passed' "$log")"
     else
       sed -n '/The following tests FAILED/,$p' "$log"
