@@ -17,17 +17,15 @@ if added \= 0 & added \= 10 then do  /* 10: registered already */
   else say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
-/* A device or a pipe has the size 0, as an empty file has: none is opened,
-   since /dev/zero never ends and a pipe waits for a writer. */
+/* A device, a pipe and, in ooRexx, a folder have the size 0, as an empty
+   file has: none is opened, since /dev/zero never ends and a pipe waits
+   for a writer. Regina gives a folder a size, and reads it as nothing. */
 size = stream(file, 'C', 'QUERY SIZE')
 if size = '' then do
   say file 'is not a file that can be read.'
   exit 1
 end
-if size = 0 then do
-  say file 'is empty, or is no plain file (a device or a pipe is not read).'
-  exit 1
-end
+if size = 0 then call no_plain_file
 if stream(file, 'C', 'OPEN READ') \= 'READY:' then do
   say file 'is not a file that can be read.'
   exit 1
@@ -66,15 +64,16 @@ do line_number = 1 until at_end & rest == ''
   else say left(shown(date), 12) VESKIN(date, '%A, %d %B %Y')
 end
 call stream file, 'C', 'CLOSE'
-if got = 0 then do  /* a folder opens but reads as nothing */
-  say file 'is not a file that can be read.'
-  exit 1
-end
+if got = 0 then call no_plain_file
 if dates = 0 then do
   say file 'holds no date.'
   exit 1
 end
 exit status
+
+no_plain_file:
+  say file 'is empty, or is no plain file (a device, a pipe or a folder is not read).'
+  exit 1
 
 /* Why VESKIN cannot read a date text as written, or '' when it can.
    VESKIN carries a day or month that does not exist into the next one, so
