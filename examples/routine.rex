@@ -1,7 +1,24 @@
 /* ooRexx: VESKIN declared as an external routine of the program, which
-   ooRexx calls directly, with no look-up through its rxapi daemon. */
+   ooRexx calls directly, with no look-up through its rxapi daemon.
+   usage: rexx routine.rex   (ooRexx only) */
+parse version version
+if pos('ooRexx', version) = 0 then do
+  say 'This program needs ooRexx; in Regina, register VESKIN with RxFuncAdd.'
+  exit 2
+end
+/* Declared as the program runs, so that a module that cannot be loaded
+   raises a condition the program catches: as a directive (::routine) the
+   declaration would stop the program before its first line. The statement
+   is given to interpret, so that Regina can read the program to its end. */
+declaration = '::routine VESKIN public external "REGISTERED TOLMIRAN VESKIN"'
+signal on syntax name not_loaded
+interpret ".context~package~addPackage(.Package~new('TOLMIRAN', declaration))"
+signal off syntax
 say VESKIN('12/25/95', '%A, %B %d, %Y')
 say VESKIN('12/25/95')
 say VESKIN(, '%Y') > 1995
+exit 0
 
-::routine VESKIN external "REGISTERED TOLMIRAN VESKIN"
+not_loaded:
+  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
+  exit 3
