@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "format/format_date.h"
 #include "tm_fields.h"
@@ -245,6 +248,29 @@ TEST(LeadBytes, CharsetNames) {
   }
   const LeadByteRanges none = lead_byte_ranges_for_charset(nullptr);
   EXPECT_FALSE(is_lead_byte(&none, 0x81));
+}
+
+// Every byte of each code page the module knows, against the lead-byte
+// ranges that code page defines: the first and last byte of each range
+// count, the bytes beside them do not.
+TEST(LeadBytes, EachCodePageRangeToItsEnds) {
+  struct { const char* charsets; std::vector<std::pair<int, int>> ranges; } pages[] = {
+      {"SHIFT_JIS SJIS CP932 WINDOWS-31J", {{0x81, 0x9F}, {0xE0, 0xFC}}},
+      {"GBK CP936 BIG5 CP950 UHC CP949", {{0x81, 0xFE}}},
+      {"EUC-JP", {{0x8E, 0x8E}, {0xA1, 0xFE}}},
+      {"EUC-KR", {{0xA1, 0xFE}}}};
+  for (const auto& page : pages) {
+    std::istringstream names(page.charsets);
+    for (std::string name; names >> name;) {
+      const LeadByteRanges ranges = lead_byte_ranges_for_charset(name.c_str());
+      for (int byte = 0; byte < 256; ++byte) {
+        bool expected = false;
+        for (const auto& [first, last] : page.ranges) expected |= byte >= first && byte <= last;
+        EXPECT_EQ(is_lead_byte(&ranges, static_cast<unsigned char>(byte)), expected)
+            << name << " byte " << std::hex << byte;
+      }
+    }
+  }
 }
 
 }  // namespace
