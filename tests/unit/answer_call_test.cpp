@@ -32,7 +32,8 @@ time_value fixed_clock() {
 class Call {
  public:
   explicit Call(std::vector<std::string> args, time_value clock = now,
-                unsigned long result_length = result_capacity)
+                unsigned long result_length = result_capacity,
+                const LeadByteSet* lead_bytes = nullptr)
       : args_(std::move(args)), result_length_(result_length) {
     buffer_.fill('#');
     for (const std::string& a : args_) {
@@ -49,7 +50,8 @@ class Call {
     RXSTRING result{result_length_, buffer_.data()};
     clock_value = clock;
     reads_counted = 0;
-    answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, fixed_clock, nullptr);
+    answer_call(argv_.size(), argv_.empty() ? nullptr : argv_.data(), result, fixed_clock,
+                lead_bytes);
     reads_ = reads_counted;
     length_ = result.strlength;
   }
@@ -186,6 +188,19 @@ TEST(AnswerCallResultBuffer, WritesNoMoreThanTheResultArrivesWith) {
   for (const auto& c : cases) {
     EXPECT_EQ(Call(c.args, now, c.length).text(), c.expected)
         << "[" << c.args[0] << "] into " << c.length << " bytes";
+  }
+}
+
+// A double-byte character on the last two bytes a result can hold, and one
+// and two bytes further, into the interpreter's buffer and into a larger one.
+TEST(AnswerCallResultBuffer, DoubleByteCharacterAtTheLastBytes) {
+  constexpr LeadByteRanges shift_jis{{0x81, 0x9F, 0xE0, 0xFC}};
+  const LeadByteSet set = lead_byte_set(&shift_jis);
+  const std::string fits = std::string(253, 'z') + "\x83\x40";
+  for (const unsigned long length : {result_capacity, result_capacity + 16}) {
+    EXPECT_EQ(Call({"12/25/95", fits}, now, length, &set).text(), fits) << length;
+    EXPECT_EQ(Call({"12/25/95", "z" + fits}, now, length, &set).text(), "") << length;
+    EXPECT_EQ(Call({"12/25/95", "zz" + fits}, now, length, &set).text(), "") << length;
   }
 }
 
