@@ -12,6 +12,7 @@
 # time; each one's report is printed whole when it is done.
 # usage: cross_check.sh [ARCH...]   (Debian architectures; default: every
 #                                    one of scripts/cpus.tsv but this machine's)
+#        cross_check.sh --cpu ARCH   (one CPU's check alone, as the above runs it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
@@ -21,7 +22,6 @@ host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross
 mkdir -p "$TOLMIRAN_CROSS"
 calls=$PWD/tests/calls.tsv
-"$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 
 check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local arch=$1 dir=$TOLMIRAN_CROSS/$1 failures=0
@@ -38,11 +38,16 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   # CTest runs the test programs under qemu (the toolchain's emulator), and
   # the REXX tests (rexx_tests, below) under the CPU's Regina; the code-page
   # test's host program and its locales are this machine's.
-  run_tests() {  # run_tests NAME CTEST_ARGUMENT...
-    local name=$1 log=$dir/$1.log
+  run_tests() {  # run_tests LABEL TEST...: these tests, each of them, no other
+    local label=$1 log=$dir/$1.log listed
     shift
-    if ctest --test-dir "$dir/build" --output-on-failure "$@" >"$log" 2>&1; then
-      echo "$name: $(grep -E '^[0-9]+% tests passed' "$log")"
+    listed=$(ctest_names "$dir/build" -R "^($(IFS='|'; echo "$*"))\$")
+    if [ "$listed" != "$(printf '%s\n' "$@" | sort)" ]; then
+      echo "FAIL: $label: the $arch build lists '${listed//$'\n'/ }', not '$*'"
+      failures=$((failures + 1))
+    elif ctest --test-dir "$dir/build" --no-tests=error --output-on-failure \
+         -R "^($(IFS='|'; echo "$*"))\$" >"$log" 2>&1; then
+      echo "$label: $(grep -E '^[0-9]+% tests passed' "$log")"
     else
       sed -n '/The following tests FAILED/,$p' "$log"
       grep -E 'FAIL|Failure' "$log" | head -n 20
@@ -51,15 +56,15 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   }
   # The unit tests, and the checks that the table's readers fail on a wrong
   # answer.
-  local unit_tests='unit_tests|unit_tests_wrong_answer|call_cases_wrong_answer'
+  local unit_tests=(unit_tests unit_tests_wrong_answer call_cases_wrong_answer)
   # qemu-i386 on some hosts never returns from starting a thread (a program
   # that starts and joins one hangs): there the concurrency test, which the
   # x86-64 suite also runs, is said to be left out rather than left to hang.
   if timeout 60 "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/tests/thread_start"; then
-    run_tests "unit and concurrency tests" -R "^(concurrency|$unit_tests)\$"
+    run_tests "unit and concurrency tests" concurrency "${unit_tests[@]}"
   else
     echo "concurrency test: not run, $cpu_qemu here starts no thread"
-    run_tests "unit tests" -R "^($unit_tests)\$"
+    run_tests "unit tests" "${unit_tests[@]}"
   fi
   echo "REXX tests through $arch's Regina:"
   rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" -L rexx -E '^rexx_code_page$' ||
@@ -110,16 +115,24 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   [ "$failures" -eq 0 ]
 }
 
+# Each CPU is checked by a process of its own (this script with --cpu
+# ARCH), so that set -e holds throughout its check: a command that fails
+# unguarded fails that CPU.
+if [ "${1:-}" = --cpu ]; then
+  check_cpu "$2"
+  exit 0
+fi
+
 arches=("$@")
 [ "${#arches[@]}" -gt 0 ] || mapfile -t arches < <(cpu_list --foreign)
+"$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 failed=()
 pids=()
 for arch in "${arches[@]}"; do
   cpu_facts "$arch"  # an unknown CPU stops the check here
   mkdir -p "$TOLMIRAN_CROSS/$arch"
-  # Run as a condition, check_cpu says each failure itself and goes on.
-  (if check_cpu "$arch"; then echo "$arch: passed"; else echo "$arch: FAILED"; fi) \
-    >"$TOLMIRAN_CROSS/$arch.report" 2>&1 &
+  (if bash scripts/cross_check.sh --cpu "$arch"; then echo "$arch: passed"
+   else echo "$arch: FAILED"; fi) >"$TOLMIRAN_CROSS/$arch.report" 2>&1 &
   pids+=($!)
   # two at a time: wait for the oldest running one
   if [ "${#pids[@]}" -ge 2 ]; then

@@ -7,9 +7,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0
 
 BUILD_DIR=build-asan scripts/build.sh -DTOLMIRAN_SANITIZE=address,undefined
-ctest --test-dir build-asan --output-on-failure
+ctest --test-dir build-asan --no-tests=error --output-on-failure
 
 # The oracle's C-library calls take the C library's lock; the concurrency
 # test is the one that matters under ThreadSanitizer.
 BUILD_DIR=build-tsan scripts/build.sh -DTOLMIRAN_SANITIZE=thread -DTOLMIRAN_BENCHMARKS=OFF
-ctest --test-dir build-tsan --output-on-failure -R '^concurrency$'
+ctest --test-dir build-tsan --no-tests=error --output-on-failure -R '^concurrency$'

@@ -7,6 +7,10 @@ set -euo pipefail
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT
 strace -f -o "$trace" "$1" "$2"
+# Without both markers the trace shows nothing of the calls.
+for marker in 'calls begin' 'calls end'; do
+  grep -q "write(2, \"$marker" "$trace" || { echo "FAIL: no \"$marker\" in the trace"; exit 1; }
+done
 calls=$(awk '/write\(2, "calls begin/ {on = 1; next} /write\(2, "calls end/ {on = 0} on' "$trace")
 if [ -n "$calls" ]; then
   echo "FAIL: system calls during the calls:"

@@ -57,7 +57,7 @@ for arch in x86_64 i686; do
   # That run checked the interpreter's version where it was not yet.
   export TOLMIRAN_VERSION_CHECKED="${TOLMIRAN_VERSION_CHECKED:-} wine-$arch"
   TOLMIRAN_INTERPRETER=wine-$arch \
-    "$here/tests/rexx/call_table.sh" - "$here/tests/calls.tsv" "$call_cases" | grep '^call table:'
+    "$here/tests/rexx/call_table.sh" - "$here/tests/calls.tsv" "$call_cases"
 done
 
 # The installed pages' links, the README's to docs/ and LICENSE among them.
