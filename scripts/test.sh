@@ -38,6 +38,8 @@ set +m
 stop_windows() {  # on a failure below: end the check, whose own trap cleans up
   kill -TERM -- "-$windows" 2>/dev/null || true
   wait "$windows" 2>/dev/null || true
+  echo "#### the Windows check until it was ended:"
+  cat "$windows_log"
   rm -f "$windows_log"
 }
 trap stop_windows EXIT
