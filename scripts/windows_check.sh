@@ -61,10 +61,10 @@ check_exports() {  # check_exports ARCH
   base=$(echo "$exports" | awk '/^Ordinal Base/ {print $3}')
   count=$(echo "$exports" | awk '/Export Address Table -- Ordinal Base/ {on = 1; next}
                                  on && /^$/ {on = 0} on && /\+base/ {n++} END {print n + 0}')
-  # The name table's line for VESKIN: "[   0] +base[   1]  0000 VESKIN".
-  veskin=$(echo "$exports" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                                  on && /^$/ {on = 0} on && $NF == "VESKIN"' |
-           sed -n 's/.*+base\[ *\([0-9]*\)\].*/\1/p')
+  # VESKIN's line of the name table ("[   0] VESKIN") holds its place in the
+  # address table; the base added makes its ordinal.
+  veskin=$(echo "$exports" | awk -v base="$base" '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
+             on && /^$/ {on = 0} on && $NF == "VESKIN" { gsub(/[][]/, " "); print $1 + base }')
   if [ "$names" != "RexxGetPackage VESKIN " ] || [ "$base" != "1" ] || [ "$count" != "2" ] ||
      [ "$veskin" != "1" ]; then
     echo "FAIL: the $1 DLL must export VESKIN as ordinal 1 and RexxGetPackage, nothing else" \

@@ -47,7 +47,9 @@ inline void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& resu
   if (argv == nullptr) argc = 0;
   const CallTexts call{argc, argc >= 1 ? CountedText{argv[0].strptr, argv[0].strlength} : CountedText{},
                        argc >= 2 ? CountedText{argv[1].strptr, argv[1].strlength} : CountedText{}};
-  result.strlength = answer_texts(call, result.strptr, result.strlength, clock, lead_bytes);
+  // The length is below result_capacity, so it fits any ULONG.
+  result.strlength =
+      static_cast<ULONG>(answer_texts(call, result.strptr, result.strlength, clock, lead_bytes));
 }
 
 }  // namespace tolmiran
