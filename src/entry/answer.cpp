@@ -9,30 +9,38 @@
 namespace tolmiran {
 namespace {
 
-bool has_text(const CountedText& arg) { return arg.bytes != nullptr && arg.length != 0; }
+// The code below serves both string records, Regina's and ooRexx's
+// (answer.h): `Argument` and `Result` are an interpreter's argument and
+// result records, each with strptr and strlength.
 
-// The result buffer, how many bytes of it may be written, and the length
-// of the text written there.
+template <class Argument>
+bool has_text(const Argument& arg) {
+  return arg.strptr != nullptr && arg.strlength != 0;
+}
+
+// The result buffer and how many bytes of it may be written.
+template <class Result>
 struct ResultBuffer {
-  char* bytes;
+  Result& string;
   std::uint32_t capacity;
-  std::uint32_t length;
 };
 
 // Copies `length` bytes of text and a zero byte into the result when both
 // fit; otherwise the result is empty.
-void set_result(ResultBuffer& result, const char* text, std::uint32_t length) {
+template <class Result>
+void set_result(ResultBuffer<Result> result, const char* text, std::uint32_t length) {
   if (length >= result.capacity) {
-    if (result.capacity > 0) result.bytes[0] = '\0';
-    result.length = 0;
+    if (result.capacity > 0) result.string.strptr[0] = '\0';
+    result.string.strlength = 0;
     return;
   }
-  std::memcpy(result.bytes, text, length);
-  result.bytes[length] = '\0';
-  result.length = length;
+  std::memcpy(result.string.strptr, text, length);
+  result.string.strptr[length] = '\0';
+  result.string.strlength = length;
 }
 
-void answer_day_number(ResultBuffer& result, time_value t) {
+template <class Result>
+void answer_day_number(ResultBuffer<Result> result, time_value t) {
   // A time value's day; a failure or a negative number comes back as it is.
   const std::int32_t day = t >= 0 ? t / 86400 : t;
   // Counted first, so the digits go straight into the result buffer: a work
@@ -42,12 +50,13 @@ void answer_day_number(ResultBuffer& result, time_value t) {
     set_result(result, "", 0);
     return;
   }
-  write_decimal_exact(result.bytes, day, length);
-  result.bytes[length] = '\0';
-  result.length = length;
+  write_decimal_exact(result.string.strptr, day, length);
+  result.string.strptr[length] = '\0';
+  result.string.strlength = length;
 }
 
-void answer_formatted(ResultBuffer& result, time_value t, const CountedText& pattern,
+template <class Argument, class Result>
+void answer_formatted(ResultBuffer<Result> result, time_value t, const Argument& pattern,
                       const LeadByteSet* lead_bytes) {
   tm local{};
   if (t <= 0 || !local_from_seconds(t, local)) {
@@ -58,35 +67,45 @@ void answer_formatted(ResultBuffer& result, time_value t, const CountedText& pat
   // give an empty result like an empty pattern. The expansion is written in
   // place, never at or past the capacity.
   const std::uint32_t length =
-      pattern.bytes == nullptr ? 0
-                               : format_date(result.bytes, result.capacity, pattern.bytes,
-                                             pattern.length, local, lead_bytes);
+      pattern.strptr == nullptr ? 0
+                                : format_date(result.string.strptr, result.capacity, pattern.strptr,
+                                              pattern.strlength, local, lead_bytes);
   if (length == 0) {
     set_result(result, "", 0);
   } else {
-    result.length = length;
+    result.string.strlength = length;
+  }
+}
+
+template <class Argument, class Result>
+void answer_any(std::size_t argc, const Argument* argv, Result& result, clock_source clock,
+                const LeadByteSet* lead_bytes) {
+  if (argv == nullptr) argc = 0;
+  const time_value t = argc >= 1 && has_text(argv[0])
+                           ? read_date_text(argv[0].strptr, argv[0].strlength, clock)
+                           : clock();
+  // Never past the length the result string arrives with, nor past the
+  // interpreter's own buffer size, whichever is smaller.
+  const ResultBuffer<Result> buffer{
+      result, result.strlength < result_capacity ? static_cast<std::uint32_t>(result.strlength)
+                                                 : result_capacity};
+  if (argc >= 2) {
+    answer_formatted(buffer, t, argv[1], lead_bytes);
+  } else {
+    answer_day_number(buffer, t);
   }
 }
 
 }  // namespace
 
-std::size_t answer_texts(const CallTexts& call, char* buffer, std::size_t capacity,
-                         clock_source clock, const LeadByteSet* lead_bytes) {
-  const time_value t = call.count >= 1 && has_text(call.date)
-                           ? read_date_text(call.date.bytes, call.date.length, clock)
-                           : clock();
-  // Never past the length the result string arrives with, nor past the
-  // interpreter's own buffer size, whichever is smaller.
-  ResultBuffer result{buffer,
-                      capacity < result_capacity ? static_cast<std::uint32_t>(capacity)
-                                                 : result_capacity,
-                      0};
-  if (call.count >= 2) {
-    answer_formatted(result, t, call.pattern, lead_bytes);
-  } else {
-    answer_day_number(result, t);
-  }
-  return result.length;
+void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
+                 const LeadByteSet* lead_bytes) {
+  answer_any(argc, argv, result, clock, lead_bytes);
+}
+
+void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
+                 clock_source clock, const LeadByteSet* lead_bytes) {
+  answer_any(argc, argv, result, clock, lead_bytes);
 }
 
 }  // namespace tolmiran

@@ -10,7 +10,6 @@
 
 #include "format/lead_bytes.h"
 #include "localtime/localtime.h"
-#include "text/counted_text.h"
 
 namespace tolmiran {
 
@@ -20,36 +19,31 @@ inline constexpr std::uint32_t result_capacity = RXAUTOBUFLEN;
 
 inline constexpr char conversion_error_text[] = "Error converting date";
 
-// One call's arguments as the interpreter passed them: how many there were,
-// and the first two as counted texts (null bytes for one left out or not
-// passed). Each interpreter's entry fills it from its own string records.
-struct CallTexts {
-  std::size_t count;
-  CountedText date;
-  CountedText pattern;
+// Writes the answer for `argc` arguments `argv` (null when argc is 0) into
+// `result` and sets its strlength. The result arrives with strptr pointing
+// to a buffer of strlength bytes; at most the smaller of that and
+// result_capacity is written, and an answer that does not fit with its zero
+// byte gives an empty result. `clock` is read only when the answer needs
+// today: for no date text, or for a text with a field missing. Double-byte
+// characters of the pattern are recognised by `lead_bytes` (null: none).
+void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
+                 const LeadByteSet* lead_bytes);
+
+// ooRexx's own CONSTRXSTRING and RXSTRING, which its package tables' classic
+// routines receive: a size_t length, then the pointer (src/entry/package.cpp
+// says why these stay as they are). Regina's RXSTRING has an unsigned long
+// length, which is 32 bits on 64-bit Windows.
+struct OoRexxArgument {
+  std::size_t strlength;
+  const char* strptr;
+};
+struct OoRexxResult {
+  std::size_t strlength;
+  char* strptr;
 };
 
-// Writes the answer to `call` into `buffer`, which holds `capacity` bytes,
-// and returns its length. At most the smaller of `capacity` and
-// result_capacity bytes are written, and an answer that does not fit with
-// its zero byte gives an empty result. `clock` is read only when the answer
-// needs today: for no date text, or for a text with a field missing.
-// Double-byte characters of the pattern are recognised by `lead_bytes`
-// (null: none).
-std::size_t answer_texts(const CallTexts& call, char* buffer, std::size_t capacity,
-                         clock_source clock, const LeadByteSet* lead_bytes);
-
-// The same for `argc` arguments `argv` (null when argc is 0) in the records
-// of rexxsaa.h, writing into `result` and setting its strlength. The result
-// arrives with strptr pointing to a buffer of strlength bytes.
-inline void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result,
-                        clock_source clock, const LeadByteSet* lead_bytes) {
-  if (argv == nullptr) argc = 0;
-  const CallTexts call{argc, argc >= 1 ? CountedText{argv[0].strptr, argv[0].strlength} : CountedText{},
-                       argc >= 2 ? CountedText{argv[1].strptr, argv[1].strlength} : CountedText{}};
-  // The length is below result_capacity, so it fits any ULONG.
-  result.strlength =
-      static_cast<ULONG>(answer_texts(call, result.strptr, result.strlength, clock, lead_bytes));
-}
+// The same answer, from and into ooRexx's records.
+void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
+                 clock_source clock, const LeadByteSet* lead_bytes);
 
 }  // namespace tolmiran

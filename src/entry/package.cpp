@@ -32,15 +32,8 @@
 
 namespace {
 
-// ooRexx's CONSTRXSTRING and RXSTRING: a size_t length, then the pointer.
-struct OoRexxArgument {
-  std::size_t strlength;
-  const char* strptr;
-};
-struct OoRexxResult {
-  std::size_t strlength;
-  char* strptr;
-};
+using tolmiran::OoRexxArgument;  // ooRexx's CONSTRXSTRING and RXSTRING (answer.h)
+using tolmiran::OoRexxResult;
 
 using ClassicRoutine = std::size_t TOLMIRAN_OOREXX_ENTRY(const char* name, std::size_t argc,
                                                          const OoRexxArgument* argv,
@@ -83,14 +76,8 @@ std::size_t TOLMIRAN_OOREXX_ENTRY veskin_routine(const char* /*name*/, std::size
                                                  const OoRexxArgument* argv,
                                                  const char* /*queue*/, OoRexxResult* result) {
   if (result == nullptr || result->strptr == nullptr) return 0;
-  if (argv == nullptr) argc = 0;
-  const tolmiran::CallTexts call{
-      argc,
-      argc >= 1 ? tolmiran::CountedText{argv[0].strptr, argv[0].strlength} : tolmiran::CountedText{},
-      argc >= 2 ? tolmiran::CountedText{argv[1].strptr, argv[1].strlength} : tolmiran::CountedText{}};
-  result->strlength = tolmiran::answer_texts(call, result->strptr, result->strlength,
-                                             tolmiran::platform::read_clock,
-                                             tolmiran::platform::lead_bytes());
+  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock,
+                        tolmiran::platform::lead_bytes());
   return 0;  // every failure is told through the result text
 }
 
