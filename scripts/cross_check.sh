@@ -49,14 +49,17 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
       failures=$((failures + 1))
     fi
   }
+  # The unit tests, and the checks that the table's readers fail on a wrong
+  # answer.
+  local unit_tests='unit_tests|unit_tests_wrong_answer|call_cases_wrong_answer'
   # qemu-i386 on some hosts never returns from starting a thread (a program
   # that starts and joins one hangs): there the concurrency test, which the
   # x86-64 suite also runs, is said to be left out rather than left to hang.
   if timeout 60 "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/tests/thread_start"; then
-    run_tests "unit and concurrency tests" -R '^(unit_tests|concurrency)$'
+    run_tests "unit and concurrency tests" -R "^(concurrency|$unit_tests)\$"
   else
     echo "concurrency test: not run, $cpu_qemu here starts no thread"
-    run_tests "unit tests" -R '^unit_tests$'
+    run_tests "unit tests" -R "^($unit_tests)\$"
   fi
   echo "REXX tests through $arch's Regina:"
   rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" -L rexx -E '^rexx_code_page$' ||

@@ -80,6 +80,7 @@ run_windows() {  # run_windows ARCH [LOCALE] [--check] TABLE: the DLL's answers 
   [ "$arch" = i686 ] && loader=/usr/lib/wine/wine
   (cd "build-windows-$arch" && LC_ALL=$locale "$loader" call_cases.exe "$@" | tr -d '\r')
 }
+export -f run_windows
 
 calls=$PWD/tests/calls.tsv
 # Under a Japanese locale Wine's ANSI code page is 932, whose character
@@ -100,6 +101,9 @@ for arch in x86_64 i686; do
     exit 1
   fi
   echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock, else the clock's"
+  # The same check fails on a wrong answer in the table.
+  tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
+    --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }
   # The code page is read by the same code on both; once is enough.
   [ "$arch" = x86_64 ] || continue
   answer() { head -n 1 | LC_ALL=C sed 's/.*=> \[\(.*\)\] rc.*/\1/' | od -An -c | tr -s ' \n' ' '; }

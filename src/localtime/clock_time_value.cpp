@@ -25,13 +25,15 @@ time_value time_value_of_utc(std::int64_t utc_seconds) {
   const std::int32_t standard = t - standard_offset_seconds;
   // The repeated autumn hour's second pass reads on the wall clock as the
   // first pass, which a clock reading takes it for: an hour earlier. Only
-  // that time of day needs the year; testing it first saves 12% of VESKIN().
+  // that time of day needs the year; testing it first saves 14% of the
+  // instructions of VESKIN() (docs/PERFORMANCE.md).
   const std::int32_t second = standard % 86400;
   if (second < repeated_second || second >= repeated_second + zone_rule.shift_seconds) return t;
+  // Inside that time of day only the day is left to decide: the repeated
+  // hour's own day.
   const YearDay day = year_day_of(standard / 86400);
-  const ChangeMoments& m = change_moments_of(day.year);
-  const std::int32_t moment = day.yday * 86400 + second;
-  return moment >= m.repeated_hour && moment < m.after_repeated ? t - zone_rule.shift_seconds : t;
+  const std::int32_t hour_start = day.yday * 86400 + repeated_second;
+  return hour_start == change_moments_of(day.year).repeated_hour ? t - zone_rule.shift_seconds : t;
 }
 
 }  // namespace tolmiran

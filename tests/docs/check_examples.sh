@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Checks every example call written in a Markdown page: each table row that
-# holds an expression with a call `VESKIN(...)` in it, followed by its result
-# (a code span, or *(empty)*) is run through the interpreter with the clock
-# fixed at the page's instant, or at the row's own when a cell before the
-# call holds one (`1995-10-29 06:30:00 UTC`).
+# Checks every example call written in a Markdown page (page_examples.awk
+# finds them) through the interpreter, with the clock fixed at the page's
+# instant, or at the row's own when a cell before the call holds one.
 # usage: check_examples.sh MODULE_DIR PAGE.md EPOCH_SECONDS
 set -euo pipefail
 module_dir=$1
@@ -16,24 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One line per example: the clock (empty for the page's), the call, the result.
-awk -F'|' '
-  /VESKIN\(/ {
-    clock = ""
-    for (k = 2; k < NF; ++k) {
-      cell = $k; gsub(/^ +| +$/, "", cell)
-      if (cell ~ /^`[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9:]+ UTC`$/) {
-        clock = substr(cell, 2, length(cell) - 6)
-        continue
-      }
-      if (cell !~ /^`.*VESKIN\(.*`$/) continue
-      result = $(k + 1); gsub(/^ +| +$/, "", result)
-      if (result == "*(empty)*") result = ""
-      else if (result ~ /^`.*`$/) result = substr(result, 2, length(result) - 2)
-      else continue
-      printf "%s\t%s\t%s\n", clock, substr(cell, 2, length(cell) - 2), result
-      break
-    }
-  }' "$page" >"$work/examples"
+awk -f "$here/page_examples.awk" "$page" | cut -f1-3 >"$work/examples"
 
 if [ ! -s "$work/examples" ]; then
   echo "no examples found in $page"

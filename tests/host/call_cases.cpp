@@ -6,10 +6,14 @@
 // that it agreed, so that runs at different moments print alike. On
 // Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name and as
 // ordinal 1.
+// With --check, each row with a clock also holds the table's answer to the
+// core's with the clock at the row's instant, so that a wrong answer in the
+// table fails here too.
 // With --core BEFORE AFTER FILE it calls nothing: each line of FILE is a
-// call's arguments as REXX writes them, a tab and the answer an interpreter
-// gave at the true clock between those two UTC seconds, which must be the
-// core's answer at one of them.
+// call's arguments as REXX writes them and the answer an interpreter gave
+// at the true clock between those two UTC seconds, which must be the core's
+// answer at one of them; then the row's clock and the table's answer, held
+// to the core's at that clock. The fields are separated by tabs.
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -142,23 +146,38 @@ bool agrees_with_core(Function veskin, const std::string& what,
   return agreed;
 }
 
+// Whether the core gives the table's answer with the clock at the row's
+// own instant ("YYYY-MM-DD HH:MM:SS" UTC).
+bool table_agrees(const std::string& what, const std::vector<std::optional<std::string>>& args,
+                  const std::string& clock, const std::string& answer) {
+  const std::string core = core_answer(args, tolmiran::call_table::seconds_of_clock(clock));
+  if (core == answer) return true;
+  std::fprintf(stderr, "FAIL %s: the table says [%s], the core at %s UTC [%s]\n", what.c_str(),
+               answer.c_str(), clock.c_str(), core.c_str());
+  return false;
+}
+
 // --core: answers given at the true clock, held to the core's.
 int hold_to_core(std::int64_t before, std::int64_t after, const char* path) {
   std::ifstream file(path);
   std::string line;
   int held = 0, wrong = 0;
   while (std::getline(file, line)) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string arguments = line.substr(0, tab), answer = line.substr(tab + 1);
-    const auto args = tolmiran::call_table::parse_arguments(arguments);
-    const bool agreed = core_gives(args, answer, before, after);
+    const std::vector<std::string> fields = tolmiran::call_table::split_at_tabs(line);
+    if (fields.size() != 4) {
+      std::fprintf(stderr, "FAIL: not four fields: %s\n", line.c_str());
+      ++wrong;
+      continue;
+    }
+    const std::string what = "VESKIN(" + fields[0] + ")", &answer = fields[1];
+    const auto args = tolmiran::call_table::parse_arguments(fields[0]);
     ++held;
-    if (!agreed) {
-      std::fprintf(stderr, "FAIL VESKIN(%s): [%s], the core says [%s] at the host's clock\n",
-                   arguments.c_str(), answer.c_str(), core_answer(args, after).c_str());
+    if (!core_gives(args, answer, before, after)) {
+      std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n",
+                   what.c_str(), answer.c_str(), core_answer(args, after).c_str());
       ++wrong;
     }
+    wrong += !table_agrees(what, args, fields[2], fields[3]);
   }
   if (held == 0) std::fprintf(stderr, "FAIL: no answer in %s\n", path);
   return held > 0 && wrong == 0 ? 0 : 1;
@@ -182,6 +201,7 @@ int main(int argc, char** argv) {
   for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(argv[argc - 1])) {
     const std::string what = "VESKIN(" + row.call + ")";
     if (check && !row.clock.empty()) {
+      wrong += !table_agrees(what, row.args, row.clock, row.answer);
       wrong += !agrees_with_core(veskin, what, row.args);
       continue;
     }

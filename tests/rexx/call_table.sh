@@ -9,7 +9,8 @@
 # Where the interpreter cannot run under a moved clock (32-bit Wine), the
 # rows with a clock run once at the true clock instead, and CALL_CASES (the
 # call-cases program of this machine's build) holds each answer to the
-# core's at some second of the host's clock during that run.
+# core's at some second of the host's clock during that run, and the
+# table's answer to the core's at the row's clock.
 # usage: call_table.sh MODULE_DIR TABLE [CALL_CASES]
 # With TOLMIRAN_CLOCK_ROWS=skip only the rows without a clock run (a
 # package build, which has no libfaketime). A table with no row, or a run
@@ -45,7 +46,8 @@ while IFS= read -r clock; do
     "$work/pairs" >"$work/out" || run_status=$?
   case "$run_status" in
     0) ;;
-    77) cat "$work/pairs" >>"$work/unmoved" ;;  # the clock cannot be moved here
+    77) # the clock cannot be moved here: kept with its clock for below
+        awk -v c="$clock" '{ print c "\t" $0 }' "$work/pairs" >>"$work/unmoved" ;;
     *) cat "$work/out"; echo "  (with the clock at ${clock:-the true time})"; status=1 ;;
   esac
 done < <(cut -f1 "$work/rows" | sort -u)
@@ -53,11 +55,14 @@ if [ -s "$work/unmoved" ]; then
   skipped=$(wc -l <"$work/unmoved")
   if [ -n "$core" ]; then
     before=$(date +%s)
-    "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" "$work/unmoved" answers \
+    cut -f2,3 "$work/unmoved" >"$work/unmoved_pairs"
+    "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" "$work/unmoved_pairs" answers \
       >"$work/answers" || { cat "$work/answers"; status=1; }
     after=$(date +%s)
-    # The arguments between VESKIN's parentheses, and the answer given.
-    cut -f1 "$work/unmoved" | sed 's/^VESKIN(\(.*\))$/\1/' | paste - "$work/answers" >"$work/held"
+    # The arguments between VESKIN's parentheses, the answer given, and the
+    # row's clock and answer, which the core must give at that clock.
+    cut -f2 "$work/unmoved" | sed 's/^VESKIN(\(.*\))$/\1/' |
+      paste - "$work/answers" <(cut -f1,3 "$work/unmoved") >"$work/held"
     if "$core" --core "$before" "$after" "$work/held"; then
       echo "call table: $skipped calls with a clock checked at the true clock against the core"
       skipped=0

@@ -56,6 +56,17 @@ inline std::vector<std::optional<std::string>> parse_arguments(const std::string
   return args;
 }
 
+// The fields of a line separated by tabs.
+inline std::vector<std::string> split_at_tabs(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
 // The table's rows. A table that cannot be read, or holds no row, ends the
 // program with a message: a check that ran no case must not pass.
 inline std::vector<Row> read(const std::string& path) {
@@ -68,14 +79,7 @@ inline std::vector<Row> read(const std::string& path) {
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
+    const std::vector<std::string> fields = split_at_tabs(line);
     if (fields.size() < 3) continue;
     rows.push_back({fields[0], fields[1], parse_arguments(fields[1]), fields[2]});
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -200,9 +201,11 @@ TEST(DecimalText, SignedThirtyTwoBitValues) {
 }
 
 // Every row of the call table, with the clock at the row's instant; a row
-// without one must not read the clock at all.
+// without one must not read the clock at all. $TOLMIRAN_CALL_TABLE names
+// another table, such as a copy with a wrong answer planted in it.
 TEST(CallTable, EveryRowAnswersAsWritten) {
-  const std::vector<call_table::Row> rows = call_table::read(TOLMIRAN_CALL_TABLE);
+  const char* other = std::getenv("TOLMIRAN_CALL_TABLE");
+  const std::vector<call_table::Row> rows = call_table::read(other ? other : TOLMIRAN_CALL_TABLE);
   ASSERT_GT(rows.size(), 40u);
   for (const call_table::Row& row : rows) {
     std::vector<std::string> args;

@@ -203,6 +203,10 @@ TEST(FormatDateDoubleByte, CapacityForWholeCharacters) {
   EXPECT_EQ(expand("a\x83\x40", christmas_1995(), 3, &shift_jis), "<no room>");
   EXPECT_EQ(expand("\x83\x40\xE0\x40", christmas_1995(), 5, &shift_jis), "\x83\x40\xE0\x40");
   EXPECT_EQ(expand("\x83\x40\xE0\x40", christmas_1995(), 4, &shift_jis), "<no room>");
+  // A lead byte ending the pattern needs the room of a whole character,
+  // though it and its zero byte take two bytes.
+  EXPECT_EQ(expand("ab\x83", christmas_1995(), 5, &shift_jis), "ab\x83");
+  EXPECT_EQ(expand("ab\x83", christmas_1995(), 4, &shift_jis), "<no room>");
 }
 
 TEST(FormatDateDoubleByte, LeadByteAsLastPatternByte) {
