@@ -13,6 +13,10 @@
 #     the registration stays;
 #   - stopping the daemon ends it.
 # And RxFuncDrop in the program that registered ends the registration (0).
+# RxFuncAdd with the module named rightly registers nothing, so RxFuncDrop
+# then finds nothing to drop (1) and VESKIN stays. A program declaring
+# `::routine ... external "REGISTERED ..."` leaves a registration that a
+# later program cannot drop either.
 # usage: oorexx_registrations.sh MODULE_DIR CLOCK   (CLOCK: tests/examples/today.out's second)
 set -euo pipefail
 module_dir=$(cd "$1" && pwd) clock=$2
@@ -53,8 +57,10 @@ check "::requires 'TOLMIRAN' LIBRARY in a later program" "$top/tests/examples/to
   at_clock ./today.rex
 check "the RxFuncAdd idiom in a later program" "$top/tests/examples/today.out" 0 \
   at_clock ./today.rexx
+printf '%s\n' 'say VESKIN(9489)' '::routine VESKIN external "REGISTERED TOLMIRAN VESKIN"' \
+  >"$work/registered.rex"
 check "::routine VESKIN external \"REGISTERED ...\" in a later program" \
-  'Error 90.999:  Unable to find external routine "VESKIN".' 166 "$rexx" ./routine.rex
+  'Error 90.999:  Unable to find external routine "VESKIN".' 166 "$rexx" "$work/registered.rex"
 check "RxFuncDrop in a later program (1: not dropped)" 1 0 say "say RxFuncDrop('VESKIN')"
 check "RxFuncQuery after it (0: still registered)" 0 0 say "say RxFuncQuery('VESKIN')"
 bash "$top/scripts/stop_rxapi.sh" "$work"
@@ -63,4 +69,11 @@ check "RxFuncQuery once the daemon was stopped (1: not registered)" 1 0 \
 check "RxFuncDrop in the program that registered (0: dropped)" "1 0 1" 0 \
   say "say RxFuncAdd('VESKIN', 'tolmiran', 'VESKIN') RxFuncDrop('VESKIN') RxFuncQuery('VESKIN')"
 check "RxFuncQuery in a later program" 1 0 say "say RxFuncQuery('VESKIN')"
+check "RxFuncAdd named rightly, RxFuncDrop, a call (nothing registered to drop)" "0 1 9489" 0 \
+  say "say RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') RxFuncDrop('VESKIN') VESKIN('12/25/95')"
+check "RxFuncQuery in a later program" 1 0 say "say RxFuncQuery('VESKIN')"
+check "a REGISTERED routine's program" 9489 0 "$rexx" "$work/registered.rex"
+check "RxFuncQuery in a later program (0: the routine registered VESKIN)" 0 0 \
+  say "say RxFuncQuery('VESKIN')"
+check "RxFuncDrop in a later program (1: not dropped)" 1 0 say "say RxFuncDrop('VESKIN')"
 exit "$status"
