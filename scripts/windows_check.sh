@@ -101,6 +101,14 @@ for arch in x86_64 i686; do
     exit 1
   fi
   echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock, else the clock's"
+  # The same calls through the routine the package table names VESKIN, as
+  # ooRexx makes them after ::requires 'TOLMIRAN' LIBRARY.
+  if ! run_windows "$arch" C --package --check "$calls" >"$work/package-$arch" ||
+     ! diff "$work/package-$arch" "$answers"; then
+    echo "FAIL: the $arch DLL answers otherwise through its package table"
+    exit 1
+  fi
+  echo "package table: the same answers through RexxGetPackage's VESKIN"
   # The same check fails on a wrong answer in the table.
   tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
     --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }
