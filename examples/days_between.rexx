@@ -8,7 +8,9 @@ if first = '' | second = '' | extra \= '' then do
 end
 added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
 if added \= 0 & added \= 10 then do  /* 10: registered already */
-  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
+  if added = 60 then  /* Regina's rexx command, linked statically */
+    say 'This interpreter cannot load modules: run the program with regina.'
+  else say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 problem = date_problem(first)
@@ -32,12 +34,20 @@ date_problem: procedure
   not_digits = xrange('00'x, '2F'x) || xrange('3A'x, 'FF'x)
   parse value translate(text, '', not_digits) with n1 n2 n3 .
   if n3 = '' then
-    return text 'is not a date: write month/day/year or year/month/day.'
+    return shown(text) 'is not a date: write month/day/year or year/month/day.'
   if VESKIN(text) < 0 then
-    return text 'is not a date from 1970 to 2037.'
+    return shown(text) 'is not a date from 1970 to 2037.'
   if n1 > 12 then parse value n1 n2 n3 with y m d
   else parse value n1 n2 n3 with m d y
   parse value VESKIN(text, '%m %d %y') with vm vd vy
   if vm \= m | vd \= d | vy \= y // 100 then
-    return text 'is no day of the calendar (month/day/year or year/month/day).'
+    return shown(text) 'is no day of the calendar (month/day/year or year/month/day).'
   return ''
+
+/* A text as a message may show it: each control character as '?', which
+   keeps a terminal from acting on it, and no more than 40 characters. */
+shown: procedure
+  parse arg text
+  text = translate(text, copies('?', 33), xrange('00'x, '1F'x) || '7F'x)
+  if length(text) > 40 then text = left(text, 37)'...'
+  return text

@@ -8,7 +8,9 @@ if (month \= '' & year = '') | extra \= '' then do
 end
 added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
 if added \= 0 & added \= 10 then do  /* 10: registered already */
-  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
+  if added = 60 then  /* Regina's rexx command, linked statically */
+    say 'This interpreter cannot load modules: run the program with regina.'
+  else say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 if month = '' then do
@@ -22,19 +24,19 @@ end
 /* Numbers of any length are compared as numbers; whole is asked last, as
    REXX takes a number longer than its nine digits for no whole number. */
 if \datatype(month, 'N') | \datatype(year, 'N') then do
-  say 'MONTH and YEAR are whole numbers, not' month year'.'
+  say 'MONTH and YEAR are whole numbers, not' shown(month year)'.'
   exit 1
 end
 if month < 1 | month > 12 then do
-  say 'MONTH is 1 to 12, not' month'.'
+  say 'MONTH is 1 to 12, not' shown(month)'.'
   exit 1
 end
 if year < 1970 | year > 2037 then do
-  say 'YEAR is 1970 to 2037, not' year'.'
+  say 'YEAR is 1970 to 2037, not' shown(year)'.'
   exit 1
 end
 if \datatype(month, 'W') | \datatype(year, 'W') then do
-  say 'MONTH and YEAR are whole numbers, not' month year'.'
+  say 'MONTH and YEAR are whole numbers, not' shown(month year)'.'
   exit 1
 end
 month = month % 1   /* 02 or 2.0 is 2 */
@@ -59,3 +61,11 @@ do day = 1 to days
 end
 if line \= '' then say strip(line, 'T')
 exit 0
+
+/* A text as a message may show it: each control character as '?', which
+   keeps a terminal from acting on it, and no more than 40 characters. */
+shown: procedure
+  parse arg text
+  text = translate(text, copies('?', 33), xrange('00'x, '1F'x) || '7F'x)
+  if length(text) > 40 then text = left(text, 37)'...'
+  return text

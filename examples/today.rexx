@@ -1,8 +1,14 @@
 /* Today, as day numbers and in a few formats.
    usage: regina ./today.rexx */
+if arg(1) \= '' then do
+  say 'usage: today.rexx   (it takes no arguments)'
+  exit 2
+end
 added = RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN')
 if added \= 0 & added \= 10 then do  /* 10: registered already */
-  say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
+  if added = 60 then  /* Regina's rexx command, linked statically */
+    say 'This interpreter cannot load modules: run the program with regina.'
+  else say 'VESKIN is not available: the module TOLMIRAN could not be loaded.'
   exit 3
 end
 today = VESKIN()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a copy of the source tree (dpkg-buildpackage
 # writes beside the tree it builds) and checks it with lintian, which must
-# report no error and no warning. Prints the path of the .deb.
+# report no error and no warning, and its files against INSTALL.md. Prints
+# the path of the .deb.
 # usage: deb.sh [ARCH]
 #   no ARCH, or this machine's: a native build in build-deb/
 #   another CPU of scripts/cpus.tsv: a cross build in build-deb-ARCH/, with
@@ -37,4 +38,10 @@ fi
 changes=$(ls "$out"/tolmiran_"$version"_"$arch".changes)
 lintian --fail-on error,warning "$changes" >"$out/lintian.log" 2>&1 ||
   { cat "$out/lintian.log" >&2; echo "lintian: errors or warnings" >&2; exit 1; }
-ls "$out"/tolmiran_"$version"_"$arch".deb
+deb=$(ls "$out"/tolmiran_"$version"_"$arch".deb)
+# The files where INSTALL.md says, and the installed pages' links whole.
+dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$out/files"
+tests/docs/check_package_files.sh "$out/files" "the Debian package" \
+  "x86_64-linux-gnu=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
+  >"$out/files.log" || { cat "$out/files.log" >&2; exit 1; }
+echo "$deb"

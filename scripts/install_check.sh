@@ -2,8 +2,9 @@
 # As root: installs the module the two ways a user would, `cmake --install`
 # and the Debian package (built by scripts/deb.sh), and runs a REXX program
 # against each with nothing set up, under regina and, where it is built,
-# ooRexx. Whatever was installed before is put back afterwards, and removing
-# the package must leave none of its files behind.
+# ooRexx. Each puts its files where INSTALL.md says; its removal steps, and
+# removing the package, must leave none of them behind. Whatever was
+# installed before is put back afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
@@ -56,11 +57,19 @@ check() {  # check WHAT: the installed module, found with nothing set up
 
 echo "== cmake --install (prefix /usr/local)"
 rm -f "$local_module"
+rm -rf "$local_docs"
 cmake --install "$build_dir" --prefix /usr/local >/dev/null
 check "cmake --install"
-rm -f "$local_module"
-rm -rf "$local_docs"
+# The files where INSTALL.md says, the pages' links whole; then its removal
+# steps, which must leave no folder of the install behind.
+tests/docs/check_package_files.sh "$build_dir/install_manifest.txt" '`cmake --install`'
+xargs rm -f <"$build_dir/install_manifest.txt"
+rmdir "$local_docs/docs" "$local_docs/examples" "$local_docs"
 ldconfig
+if [ -e "$local_module" ] || [ -e "$local_docs" ]; then
+  echo "FAIL: INSTALL.md's removal steps left $local_module or $local_docs behind"
+  exit 1
+fi
 
 echo "== Debian package"
 package=$(bash scripts/deb.sh)

@@ -2,9 +2,10 @@
 # Builds the RPM, its debuginfo package and the source RPM from a tarball of
 # the source tree, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
 # CPU), and checks them with rpmlint, which must report no error and no
-# warning. Regina then loads the module as the RPM holds it: this machine's
-# Regina, or for another CPU that CPU's own Debian Regina under qemu (as
-# scripts/cross_check.sh unpacks it). Prints each RPM's path and file list.
+# warning, and its files against INSTALL.md. Regina then loads the module as
+# the RPM holds it: this machine's Regina, or for another CPU that CPU's own
+# Debian Regina under qemu (as scripts/cross_check.sh unpacks it). Prints
+# each RPM's path and file list.
 # usage: rpm.sh [ARCH]    RPM's name of a CPU in scripts/cpus.tsv; none:
 #                         this machine's
 set -euo pipefail
@@ -69,6 +70,10 @@ rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 |
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
 grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||
   { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
+# The files where INSTALL.md says, and the installed pages' links whole.
+rpm -qlp "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm >"$top/files"
+tests/docs/check_package_files.sh "$top/files" "the RPM" >"$top/files.log" ||
+  { cat "$top/files.log" >&2; exit 1; }
 module_root=$top/unpacked
 mkdir -p "$module_root"
 rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)

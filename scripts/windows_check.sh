@@ -165,7 +165,7 @@ mkdir -p "$staging/$zip_name"/{x86_64,i686,examples,docs}
 cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
 cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"
 cp README.md LICENSE "$staging/$zip_name/"
-cp docs/VESKIN.md docs/INSTALL.md "$staging/$zip_name/docs/"
+cp docs/*.md "$staging/$zip_name/docs/"
 cp examples/* "$staging/$zip_name/examples/"
 mkdir -p build-windows
 zip_path=$PWD/build-windows/$zip_name.zip

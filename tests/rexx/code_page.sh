@@ -2,7 +2,8 @@
 # The module takes the lead bytes of double-byte characters from the code
 # page of the interpreter's locale when it is loaded: under Shift_JIS the
 # character 0x83 0x25 holds a "%" that starts no directive; under UTF-8 the
-# same bytes are a byte and a directive. A host program that chooses the
+# same bytes are a byte and a directive, and so they are under the name of
+# a Shift_JIS locale that is not installed. A host program that chooses the
 # Shift_JIS locale itself, in an environment that names UTF-8, gets the same.
 # usage: code_page.sh MODULE_DIR WORK_DIR HOST_PROGRAM
 set -euo pipefail
@@ -23,12 +24,15 @@ expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 254) || '83'x))"
 utf8=$(LC_ALL=C.UTF-8 "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
+mkdir -p "$2/no_locales"
+missing=$(LOCPATH=$2/no_locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 # UTF-8: 83 "25" 83 40 "1995"; Shift_JIS: 83 "%d" 83 40 "1995".
 chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS)
 chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8)
 if [ "$utf8" != "833235834031393935 254 255" ] || [ "$sjis" != "832564834031393935 254 0" ] ||
+   [ "$missing" != "833235834031393935 254 255" ] ||
    [ "$chosen" != "832564834031393935" ] || [ "$chosen_utf8" != "833235834031393935" ]; then
-  echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis;"
+  echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;"
   echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8"
   exit 1
 fi

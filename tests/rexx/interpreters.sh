@@ -18,6 +18,8 @@ native_interpreters=(regina395 oorexx oorexx-requires)
 #                 libfaketime moves ("" where it can)
 # and fails for one that is not installed here.
 #   regina       Debian's regina on PATH (the default)
+#   regina-static  Debian's rexx, Regina linked statically, which cannot
+#                load modules (RxFuncAdd answers 60)
 #   regina395    Regina 3.9.5, built by scripts/regina.sh
 #   oorexx       ooRexx, built by scripts/oorexx.sh
 #   oorexx-requires  the same ooRexx, each program loading the module as a
@@ -36,6 +38,9 @@ interpreter() {
   rexx_version="" rexx_missing=40 rexx_fixed_clock=""
   case "$1" in
     regina) rexx_command=("$hosts/native.sh" regina) ;;
+    regina-static)
+      rexx_command=("$hosts/native.sh" rexx)
+      rexx_missing=60 ;;
     regina395)
       program=$(bash "$top/scripts/regina.sh" --installed) || return 1
       rexx_command=("$hosts/native.sh" "$program")

@@ -4,7 +4,7 @@
 # daemon, in a runtime folder of this test's own, stopped by pid at the end.
 # A program registers VESKIN with the module named in the wrong case, which
 # rxapi keeps after that program ends. Then, in later programs:
-#   - a program loading the module by ::requires works (examples/today.rex);
+#   - a program loading the module as a package works (examples/routine.rex);
 #   - the RxFuncAdd idiom works too (examples/today.rexx): with the module
 #     named rightly, RxFuncAdd loads it as a package and looks no further;
 #   - `::routine ... external "REGISTERED ..."` fails with error 90, as it
@@ -53,8 +53,8 @@ at_clock() { "$here/at_clock.sh" "$clock" "$rexx" "$@"; }
 check "RxFuncAdd with the module in lower case" 1 0 \
   say "say RxFuncAdd('VESKIN', 'tolmiran', 'VESKIN')"
 check "RxFuncQuery in a later program (0: registered)" 0 0 say "say RxFuncQuery('VESKIN')"
-check "::requires 'TOLMIRAN' LIBRARY in a later program" "$top/tests/examples/today.out" 0 \
-  at_clock ./today.rex
+check "::requires 'TOLMIRAN' LIBRARY in a later program" "$top/tests/examples/routine.out" 0 \
+  "$rexx" ./routine.rex
 check "the RxFuncAdd idiom in a later program" "$top/tests/examples/today.out" 0 \
   at_clock ./today.rexx
 printf '%s\n' 'say VESKIN(9489)' '::routine VESKIN external "REGISTERED TOLMIRAN VESKIN"' \

@@ -3,9 +3,10 @@
 # scripts/windows_check.sh prepares (with Regina for Windows staged in
 # $TOLMIRAN_WINE_STAGE): an older version installed silently and this one
 # over it, the Add/Remove Programs entry, each DLL in its system folder, each
-# Regina for Windows finding its own DLL there with nothing beside it, then
-# the silent uninstall and Windows' next start, after which the prefix's
-# files and registry must be as they were before.
+# Regina for Windows finding its own DLL there with nothing beside it, the
+# links of the installed pages, then the silent uninstall and Windows' next
+# start, after which the prefix's files and registry must be as they were
+# before.
 # usage: check_installer.sh INSTALLER OLDER_INSTALLER CALL_CASES
 set -euo pipefail
 installer=$1
@@ -58,6 +59,9 @@ for arch in x86_64 i686; do
   TOLMIRAN_INTERPRETER=wine-$arch \
     "$here/tests/rexx/call_table.sh" - "$here/tests/calls.tsv" "$call_cases" | grep '^call table:'
 done
+
+# The installed pages' links, the README's to docs/ and LICENSE among them.
+bash "$here/tests/docs/check_links.sh" "$WINEPREFIX/drive_c/Program Files/TOLMIRAN"
 
 echo "== uninstalling silently"
 run 'C:\Program Files\TOLMIRAN\uninstall.exe' /S

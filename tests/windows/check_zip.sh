@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: one folder named for it, holding each architecture's
-# DLL (built for that machine) in a folder of its own, the README, the
-# reference and the install guide in docs/, the licence and every example
-# program, and nothing else.
+# DLL (built for that machine) in a folder of its own, the README, every
+# page of docs/, the licence and every example program, and nothing else;
+# and every link of the pages leads to a file of the zip.
 # usage: check_zip.sh TOLMIRAN-VERSION-windows.zip
 set -euo pipefail
 zip_file=$1
@@ -10,7 +10,8 @@ top=$(basename "$zip_file" .zip)
 here=$(cd "$(dirname "$0")/../.." && pwd)
 expected=$( {
   printf '%s\n' "$top/x86_64/TOLMIRAN.DLL" "$top/i686/TOLMIRAN.DLL" \
-    "$top/README.md" "$top/LICENSE" "$top/docs/VESKIN.md" "$top/docs/INSTALL.md"
+    "$top/README.md" "$top/LICENSE"
+  for f in "$here"/docs/*.md; do echo "$top/docs/$(basename "$f")"; done
   for f in "$here"/examples/*; do echo "$top/examples/$(basename "$f")"; done
 } | sort)
 listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
@@ -31,5 +32,6 @@ for pair in x86_64:pei-x86-64 i686:pei-i386; do
   fi
 done
 cmp -s "$work/$top/LICENSE" "$here/LICENSE" || { echo "FAIL: the licence differs"; exit 1; }
+bash "$here/tests/docs/check_links.sh" "$work/$top"
 echo "$(basename "$zip_file"): $(echo "$listed" | wc -l) files, as expected"
 unzip -Z1 "$zip_file" | grep -v '/$' | sed 's/^/  /'
