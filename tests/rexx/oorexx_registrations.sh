@@ -53,7 +53,7 @@ at_clock() { "$here/at_clock.sh" "$clock" "$rexx" "$@"; }
 check "RxFuncAdd with the module in lower case" 1 0 \
   say "say RxFuncAdd('VESKIN', 'tolmiran', 'VESKIN')"
 check "RxFuncQuery in a later program (0: registered)" 0 0 say "say RxFuncQuery('VESKIN')"
-check "::requires 'TOLMIRAN' LIBRARY in a later program" "$top/tests/examples/routine.out" 0 \
+check "the package form (examples/routine.rex) in a later program" "$top/tests/examples/routine.out" 0 \
   "$rexx" ./routine.rex
 check "the RxFuncAdd idiom in a later program" "$top/tests/examples/today.out" 0 \
   at_clock ./today.rexx
