@@ -206,7 +206,9 @@ TEST(DecimalText, SignedThirtyTwoBitValues) {
 TEST(CallTable, EveryRowAnswersAsWritten) {
   const char* other = std::getenv("TOLMIRAN_CALL_TABLE");
   const std::vector<call_table::Row> rows = call_table::read(other ? other : TOLMIRAN_CALL_TABLE);
-  ASSERT_GT(rows.size(), 40u);
+  if (other == nullptr) {
+    ASSERT_GT(rows.size(), 40u) << "the project's table, cut short";
+  }
   for (const call_table::Row& row : rows) {
     std::vector<std::string> args;
     for (const auto& arg : row.args) args.push_back(arg.value_or("<omitted>"));
