@@ -14,7 +14,8 @@
 #   - stopping the daemon ends it.
 # And RxFuncDrop in the program that registered ends the registration (0).
 # RxFuncAdd with the module named rightly registers nothing, so RxFuncDrop
-# then finds nothing to drop (1) and VESKIN stays. A program declaring
+# then finds nothing to drop (1) and VESKIN stays; under another name than
+# VESKIN it answers 1, as the package names VESKIN alone. A program declaring
 # `::routine ... external "REGISTERED ..."` leaves a registration that a
 # later program cannot drop either.
 # usage: oorexx_registrations.sh MODULE_DIR CLOCK   (CLOCK: tests/examples/today.out's second)
@@ -72,6 +73,8 @@ check "RxFuncQuery in a later program" 1 0 say "say RxFuncQuery('VESKIN')"
 check "RxFuncAdd named rightly, RxFuncDrop, a call (nothing registered to drop)" "0 1 9489" 0 \
   say "say RxFuncAdd('VESKIN', 'TOLMIRAN', 'VESKIN') RxFuncDrop('VESKIN') VESKIN('12/25/95')"
 check "RxFuncQuery in a later program" 1 0 say "say RxFuncQuery('VESKIN')"
+check "RxFuncAdd under another name (1: the package names VESKIN alone)" 1 0 \
+  say "say RxFuncAdd('MYDATE', 'TOLMIRAN', 'VESKIN')"
 check "a REGISTERED routine's program" 9489 0 "$rexx" "$work/registered.rex"
 check "RxFuncQuery in a later program (0: the routine registered VESKIN)" 0 0 \
   say "say RxFuncQuery('VESKIN')"
