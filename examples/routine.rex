@@ -1,16 +1,17 @@
-/* ooRexx: VESKIN declared as an external routine of the program, which
-   ooRexx calls directly, with no look-up through its rxapi daemon.
+/* ooRexx: VESKIN from the module loaded as a package, as the directive
+   ::requires 'TOLMIRAN' LIBRARY loads it, and called directly: nothing
+   registered, nothing kept, no look-up through ooRexx's rxapi daemon.
    usage: rexx routine.rex   (ooRexx only) */
 parse version version
 if pos('ooRexx', version) = 0 then do
   say 'This program needs ooRexx; in Regina, register VESKIN with RxFuncAdd.'
   exit 2
 end
-/* Declared as the program runs, so that a module that cannot be loaded
-   raises a condition the program catches: as a directive (::routine) the
-   declaration would stop the program before its first line. The statement
-   is given to interpret, so that Regina can read the program to its end. */
-declaration = '::routine VESKIN public external "REGISTERED TOLMIRAN VESKIN"'
+/* Required as the program runs, so that a module that cannot be loaded
+   raises a condition the program catches: as a directive of this program
+   the ::requires would stop it before its first line. The statement is
+   given to interpret, so that Regina can read the program to its end. */
+declaration = "::requires 'TOLMIRAN' LIBRARY"
 signal on syntax name not_loaded
 interpret ".context~package~addPackage(.Package~new('TOLMIRAN', declaration))"
 signal off syntax

@@ -2,7 +2,12 @@
 # Runs the benchmarks RUNS times (default 3) and prints, for each run, the
 # targets as ratios measured side by side in that run and whether each
 # holds; then each ratio's spread over the runs, and the core functions
-# beside the C library's.
+# beside the C library's. Where ooRexx is installed (scripts/oorexx.sh), each
+# run also times it: VESKIN loaded by `::requires 'TOLMIRAN' LIBRARY` beside
+# no-op routines of ooRexx's typed and classic kinds loaded the same way
+# (bench/oorexx_calls.rex), and VESKIN and a registered no-op reached through
+# RxFuncAdd (bench/calls.rexx, a tenth of the calls: each looks in ooRexx's
+# rxapi daemon first).
 # usage: bash scripts/bench.sh [RUNS] [REXX_ITERATIONS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +16,10 @@ iterations=${2:-200000}
 scripts/setup.sh bench
 BUILD_DIR=build-bench scripts/build.sh -DTOLMIRAN_TESTS=OFF
 out=build-bench/bench
+oorexx=$(bash scripts/oorexx.sh --installed || true)
+[ -f "$out/libNOOPPACKAGE.so" ] || oorexx=""
+[ -n "$oorexx" ] || echo "ooRexx or its no-op package is not here: its rows are left out"
+oorexx_run=(tests/rexx/hosts/oorexx.sh "$oorexx" "$PWD/build-bench:$PWD/$out")
 all_ratios=$out/ratios.txt
 : >"$all_ratios"
 
@@ -45,6 +54,30 @@ for run in $(seq 1 "$runs"); do
   ratio "regina: VESKIN('12/25/95') / NOOP(1 arg)" "$(ns veskin1)" "$(ns noop1)" 1.3 "at most"
   ratio "regina: VESKIN('12/25/95', '%d %B %Y') / NOOP(2 args)" "$(ns veskin2)" "$(ns noop2)" 1.45 "at most"
   ratio "regina: VESKIN('12/25/95') / DATE('B', '19951225', 'S')" "$(ns veskin1)" "$(ns date)" 1 below
+  if [ -n "$oorexx" ]; then
+    package=$out/oorexx_package_$run.txt registered=$out/oorexx_registered_$run.txt
+    "${oorexx_run[@]}" "$PWD/bench/oorexx_calls.rex" "$iterations" >"$package"
+    "${oorexx_run[@]}" "$PWD/bench/calls.rexx" $((iterations / 10)) >"$registered"
+    pk() { awk -v form="$1" '$1 == form { print $2 }' "$package"; }
+    rg() { awk -v form="$1" '$1 == form { print $2 }' "$registered"; }
+    ratio "oorexx ::requires: VESKIN() / typed no-op" "$(pk veskin0)" "$(pk typed0)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN('12/25/95') / typed no-op" "$(pk veskin1)" "$(pk typed1)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN(.., '%d %B %Y') / typed no-op" "$(pk veskin2)" "$(pk typed2)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN() / classic no-op" "$(pk veskin0)" "$(pk classic0)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN('12/25/95') / classic no-op" "$(pk veskin1)" "$(pk classic1)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN(.., '%d %B %Y') / classic no-op" "$(pk veskin2)" "$(pk classic2)" 1.3 "at most"
+    ratio "oorexx ::requires: VESKIN('12/25/95') / DATE(...)" "$(pk veskin1)" "$(pk date)" 1 below
+    ratio "oorexx: RxFuncAdd'ed VESKIN('12/25/95') vs ::requires" "$(pk veskin1)" "$(rg veskin1)" 4 faster
+    echo
+    echo "ooRexx, ns per call (::requires: $package; RxFuncAdd: $registered)"
+    echo "| Form | typed no-op | classic no-op | VESKIN | RxFuncAdd'ed no-op | RxFuncAdd'ed VESKIN |"
+    echo "|---|---:|---:|---:|---:|---:|"
+    for arity in 0 1 2; do
+      echo "| $arity argument(s) | $(pk typed$arity) | $(pk classic$arity) | $(pk veskin$arity) |" \
+           "$(rg noop$arity) | $(rg veskin$arity) |"
+    done
+    echo "| DATE('B', '19951225', 'S') | $(pk date) (in the ::requires program) | | | $(rg date) (in the RxFuncAdd program) | |"
+  fi
   ratio "direct: VESKIN() vs time+localtime_r" \
     "$(median "$csv" BM_VESKIN/no_argument)" "$(median "$csv" BM_libc_call_no_argument)" 4 faster
   ratio "direct: VESKIN('12/25/95') vs strptime+mktime" \

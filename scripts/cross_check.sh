@@ -79,6 +79,15 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     echo "FAIL: $arch answers differently from x86-64"
     failures=$((failures + 1))
   fi
+  # The same calls through the routine the package table names VESKIN.
+  if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \
+       --package --check "$calls" >"$dir/package_answers" &&
+     diff "$dir/package_answers" "$TOLMIRAN_CROSS/host_answers"; then
+    echo "package table: the same answers through RexxGetPackage's VESKIN"
+  else
+    echo "FAIL: $arch answers otherwise through its package table"
+    failures=$((failures + 1))
+  fi
 
   # The package, unpacked with the CPU's own libc6 and Regina into a root
   # that qemu takes as the whole file system: nothing on the loader's path.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds TOLMIRAN.DLL for 64-bit and 32-bit Windows with MinGW-w64,
-# checks that each exports VESKIN by name and as ordinal 1 and nothing else,
+# checks that each exports VESKIN by name and as ordinal 1, and
+# RexxGetPackage (ooRexx's package table) by name, and nothing else,
 # runs a test program under Wine that loads it, resolves VESKIN both ways and
 # compares its answers with the Linux build's, runs every REXX test through
 # Regina for Windows, packs both DLLs with the documentation into
@@ -51,17 +52,23 @@ build_dll() {  # build_dll ARCH: build-windows-ARCH/TOLMIRAN.DLL, warnings as er
 }
 
 check_exports() {  # check_exports ARCH
-  local exports names base count
+  local exports names base count veskin
   exports=$("$1-w64-mingw32-objdump" -p "build-windows-$1/TOLMIRAN.DLL" |
             sed -n '/The Export Tables/,/The Function Table/p')
   echo "$exports" | sed -n '/^Ordinal Base/p;/Export Address Table --/,/^$/p;/Ordinal\/Name Pointer/,/^$/p'
   names=$(echo "$exports" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                                 on && /^$/ {on = 0} on {print $NF}')
+                                 on && /^$/ {on = 0} on {print $NF}' | LC_ALL=C sort | tr '\n' ' ')
   base=$(echo "$exports" | awk '/^Ordinal Base/ {print $3}')
   count=$(echo "$exports" | awk '/Export Address Table -- Ordinal Base/ {on = 1; next}
                                  on && /^$/ {on = 0} on && /\+base/ {n++} END {print n + 0}')
-  if [ "$names" != "VESKIN" ] || [ "$base" != "1" ] || [ "$count" != "1" ]; then
-    echo "FAIL: the $1 DLL must export VESKIN alone, as ordinal 1 (names '$names', base $base, $count)"
+  # VESKIN's line of the name table ("[   0] VESKIN") holds its place in the
+  # address table; the base added makes its ordinal.
+  veskin=$(echo "$exports" | awk -v base="$base" '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
+             on && /^$/ {on = 0} on && $NF == "VESKIN" { gsub(/[][]/, " "); print $1 + base }')
+  if [ "$names" != "RexxGetPackage VESKIN " ] || [ "$base" != "1" ] || [ "$count" != "2" ] ||
+     [ "$veskin" != "1" ]; then
+    echo "FAIL: the $1 DLL must export VESKIN as ordinal 1 and RexxGetPackage, nothing else" \
+         "(names '$names', base $base, $count, VESKIN's ordinal '$veskin')"
     exit 1
   fi
 }
@@ -94,6 +101,14 @@ for arch in x86_64 i686; do
     exit 1
   fi
   echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock, else the clock's"
+  # The same calls through the routine the package table names VESKIN, as
+  # ooRexx makes them after ::requires 'TOLMIRAN' LIBRARY.
+  if ! run_windows "$arch" C --package --check "$calls" >"$work/package-$arch" ||
+     ! diff "$work/package-$arch" "$answers"; then
+    echo "FAIL: the $arch DLL answers otherwise through its package table"
+    exit 1
+  fi
+  echo "package table: the same answers through RexxGetPackage's VESKIN"
   # The same check fails on a wrong answer in the table.
   tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
     --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Lists the dynamic symbols the module defines; only VESKIN may be there.
+# Lists the dynamic symbols the module defines: VESKIN, and RexxGetPackage
+# (the package table ooRexx reads for `::requires 'TOLMIRAN' LIBRARY`), and
+# nothing else.
 set -euo pipefail
-symbols=$(nm -D --defined-only "$1" | awk '{print $NF}' | sort)
-if [ "$symbols" != "VESKIN" ]; then
-  echo "exported symbols other than VESKIN:"
+expected=$(printf '%s\n' RexxGetPackage VESKIN | LC_ALL=C sort)
+symbols=$(nm -D --defined-only "$1" | awk '{print $NF}' | LC_ALL=C sort)
+if [ "$symbols" != "$expected" ]; then
+  echo "exported symbols other than VESKIN and RexxGetPackage:"
   echo "$symbols"
   exit 1
 fi
-echo "exports: $symbols"
+echo "exports:" $symbols

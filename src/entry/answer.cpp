@@ -9,17 +9,26 @@
 namespace tolmiran {
 namespace {
 
-bool has_text(const RXSTRING& arg) { return arg.strptr != nullptr && arg.strlength != 0; }
+// The code below serves both string records, Regina's and ooRexx's
+// (answer.h): `Argument` and `Result` are an interpreter's argument and
+// result records, each with strptr and strlength.
+
+template <class Argument>
+bool has_text(const Argument& arg) {
+  return arg.strptr != nullptr && arg.strlength != 0;
+}
 
 // The result buffer and how many bytes of it may be written.
+template <class Result>
 struct ResultBuffer {
-  RXSTRING& string;
+  Result& string;
   std::uint32_t capacity;
 };
 
 // Copies `length` bytes of text and a zero byte into the result when both
 // fit; otherwise the result is empty.
-void set_result(ResultBuffer result, const char* text, std::uint32_t length) {
+template <class Result>
+void set_result(ResultBuffer<Result> result, const char* text, std::uint32_t length) {
   if (length >= result.capacity) {
     if (result.capacity > 0) result.string.strptr[0] = '\0';
     result.string.strlength = 0;
@@ -30,7 +39,8 @@ void set_result(ResultBuffer result, const char* text, std::uint32_t length) {
   result.string.strlength = length;
 }
 
-void answer_day_number(ResultBuffer result, time_value t) {
+template <class Result>
+void answer_day_number(ResultBuffer<Result> result, time_value t) {
   // A time value's day; a failure or a negative number comes back as it is.
   const std::int32_t day = t >= 0 ? t / 86400 : t;
   // Counted first, so the digits go straight into the result buffer: a work
@@ -45,7 +55,8 @@ void answer_day_number(ResultBuffer result, time_value t) {
   result.string.strlength = length;
 }
 
-void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern,
+template <class Argument, class Result>
+void answer_formatted(ResultBuffer<Result> result, time_value t, const Argument& pattern,
                       const LeadByteSet* lead_bytes) {
   tm local{};
   if (t <= 0 || !local_from_seconds(t, local)) {
@@ -66,17 +77,16 @@ void answer_formatted(ResultBuffer result, time_value t, const RXSTRING& pattern
   }
 }
 
-}  // namespace
-
-void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
-                 const LeadByteSet* lead_bytes) {
+template <class Argument, class Result>
+void answer_any(std::size_t argc, const Argument* argv, Result& result, clock_source clock,
+                const LeadByteSet* lead_bytes) {
   if (argv == nullptr) argc = 0;
   const time_value t = argc >= 1 && has_text(argv[0])
                            ? read_date_text(argv[0].strptr, argv[0].strlength, clock)
                            : clock();
   // Never past the length the result string arrives with, nor past the
   // interpreter's own buffer size, whichever is smaller.
-  const ResultBuffer buffer{
+  const ResultBuffer<Result> buffer{
       result, result.strlength < result_capacity ? static_cast<std::uint32_t>(result.strlength)
                                                  : result_capacity};
   if (argc >= 2) {
@@ -84,6 +94,18 @@ void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clo
   } else {
     answer_day_number(buffer, t);
   }
+}
+
+}  // namespace
+
+void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
+                 const LeadByteSet* lead_bytes) {
+  answer_any(argc, argv, result, clock, lead_bytes);
+}
+
+void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
+                 clock_source clock, const LeadByteSet* lead_bytes) {
+  answer_any(argc, argv, result, clock, lead_bytes);
 }
 
 }  // namespace tolmiran

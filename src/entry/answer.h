@@ -5,6 +5,7 @@
 #define INCL_RXFUNC
 #include <rexxsaa.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "format/lead_bytes.h"
@@ -27,5 +28,22 @@ inline constexpr char conversion_error_text[] = "Error converting date";
 // characters of the pattern are recognised by `lead_bytes` (null: none).
 void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
                  const LeadByteSet* lead_bytes);
+
+// ooRexx's own CONSTRXSTRING and RXSTRING, which its package tables' classic
+// routines receive: a size_t length, then the pointer (src/entry/package.cpp
+// says why these stay as they are). Regina's RXSTRING has an unsigned long
+// length, which is 32 bits on 64-bit Windows.
+struct OoRexxArgument {
+  std::size_t strlength;
+  const char* strptr;
+};
+struct OoRexxResult {
+  std::size_t strlength;
+  char* strptr;
+};
+
+// The same answer, from and into ooRexx's records.
+void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
+                 clock_source clock, const LeadByteSet* lead_bytes);
 
 }  // namespace tolmiran

@@ -1,4 +1,4 @@
-// The library's one export, called by the REXX interpreter.
+// The function every REXX interpreter calls, registered by RxFuncAdd.
 #include "entry/answer.h"
 #include "platform/platform.h"
 

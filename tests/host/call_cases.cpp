@@ -6,6 +6,10 @@
 // that it agreed, so that runs at different moments print alike. On
 // Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name and as
 // ordinal 1.
+// With --package first, each call goes instead through the routine that
+// the module's package table names VESKIN, as ooRexx calls it after
+// `::requires 'TOLMIRAN' LIBRARY`, with ooRexx's own string records; the
+// table is read from the exported RexxGetPackage as ooRexx reads it.
 // With --check, each row with a clock also holds the table's answer to the
 // core's with the clock at the row's instant, so that a wrong answer in the
 // table fails here too.
@@ -21,6 +25,7 @@
 #define INCL_RXFUNC
 #include <rexxsaa.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +63,71 @@ extern "C" APIRET APIENTRY VESKIN(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 Function load_veskin() { return VESKIN; }
 #endif
 
+// ooRexx's package table, as its header (oorexxapi.h) lays it out.
+#if defined(_WIN32)
+#define OOREXX_ENTRY __stdcall
+#else
+#define OOREXX_ENTRY
+#endif
+using ClassicRoutine = std::size_t(OOREXX_ENTRY*)(const char*, std::size_t,
+                                                  const tolmiran::OoRexxArgument*, const char*,
+                                                  tolmiran::OoRexxResult*);
+struct RoutineEntry {
+  int style;
+  int reserved1;
+  const char* name;
+  void* entry_point;
+  int reserved2;
+  int reserved3;
+};
+struct PackageEntry {
+  int size;
+  int api_version;
+  int required_version;
+  const char* package_name;
+  const char* package_version;
+  void* loader;
+  void* unloader;
+  RoutineEntry* routines;
+  void* methods;
+};
+using PackageLoader = PackageEntry*(OOREXX_ENTRY*)();
+
+#if defined(_WIN32)
+PackageLoader find_package_loader() {
+  const HMODULE module = LoadLibraryA("TOLMIRAN.DLL");
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<PackageLoader>(
+      reinterpret_cast<void*>(GetProcAddress(module, "RexxGetPackage")));
+}
+#else
+extern "C" PackageEntry* RexxGetPackage();
+PackageLoader find_package_loader() { return RexxGetPackage; }
+#endif
+
+// VESKIN's routine from the package table, after checking the table as
+// ooRexx 4 and 5 read it: the table's size and interface number, no loader
+// or unloader, and VESKIN the one routine, of the classic style (2).
+ClassicRoutine load_package_veskin() {
+  const PackageLoader loader = find_package_loader();
+  const PackageEntry* package = loader == nullptr ? nullptr : loader();
+  if (package == nullptr || package->size != static_cast<int>(sizeof(PackageEntry)) ||
+      package->api_version != 20081030 || package->required_version > 0x00040000 ||
+      std::strcmp(package->package_name, "TOLMIRAN") != 0 || package->loader != nullptr ||
+      package->unloader != nullptr || package->methods != nullptr ||
+      package->routines == nullptr || package->routines[0].style != 2 ||
+      std::strcmp(package->routines[0].name, "VESKIN") != 0 ||
+      package->routines[0].entry_point == nullptr || package->routines[1].style != 0) {
+    std::fprintf(stderr, "no package table naming VESKIN alone, of the classic style\n");
+    return nullptr;
+  }
+  std::fprintf(stderr, "resolved VESKIN through RexxGetPackage's table\n");
+  return reinterpret_cast<ClassicRoutine>(package->routines[0].entry_point);
+}
+
+// Set with --package: calls go through the package table's routine.
+ClassicRoutine package_veskin = nullptr;
+
 struct Answer {
   std::string text;
   unsigned long rc;
@@ -94,7 +164,25 @@ struct Result {
   std::string text() const { return std::string(rx.strptr, rx.strlength); }
 };
 
+// A call as ooRexx makes it to a classic routine of a package: its own
+// records, a size_t count, a 256-byte result.
+Answer call_package(const std::vector<std::optional<std::string>>& args) {
+  std::vector<std::string> texts;
+  for (const auto& arg : args) texts.push_back(arg.value_or(""));
+  std::vector<tolmiran::OoRexxArgument> strings(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    strings[i] = {args[i] ? texts[i].size() : 0, args[i] ? texts[i].data() : nullptr};
+  }
+  char buffer[256];
+  tolmiran::OoRexxResult result{sizeof buffer, buffer};
+  const std::size_t rc = package_veskin("VESKIN", strings.size(),
+                                        strings.empty() ? nullptr : strings.data(), "SESSION",
+                                        &result);
+  return {std::string(result.strptr, result.strlength), static_cast<unsigned long>(rc)};
+}
+
 Answer call(Function veskin, const std::vector<std::optional<std::string>>& args) {
+  if (package_veskin != nullptr) return call_package(args);
   Arguments arguments(args);
   Result result;
   const APIRET rc = veskin("VESKIN", arguments.count(), arguments.data(), nullptr, &result.rx);
@@ -186,12 +274,20 @@ int hold_to_core(std::int64_t before, std::int64_t after, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool through_package = argc >= 2 && std::strcmp(argv[1], "--package") == 0;
+  if (through_package) {
+    package_veskin = load_package_veskin();
+    if (package_veskin == nullptr) return 1;
+    --argc;
+    ++argv;
+  }
   if (argc == 5 && std::strcmp(argv[1], "--core") == 0) {
     return hold_to_core(std::atoll(argv[2]), std::atoll(argv[3]), argv[4]);
   }
   const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
   if (argc != 2 && !check) {
-    std::fprintf(stderr, "usage: call_cases [--check] TABLE | --core BEFORE AFTER FILE\n");
+    std::fprintf(stderr,
+                 "usage: call_cases [--package] [--check] TABLE | --core BEFORE AFTER FILE\n");
     return 2;
   }
   const Function veskin = load_veskin();

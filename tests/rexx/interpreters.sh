@@ -5,7 +5,7 @@
 # Besides Debian's regina, the interpreters every REXX test of a build on
 # this machine also runs under, where installed (scripts/configure_build.sh
 # hands CMake those that are).
-native_interpreters=(regina395 oorexx)
+native_interpreters=(regina395 oorexx oorexx-requires)
 
 # interpreter NAME: sets for that interpreter
 #   rexx_command  the command that runs MODULE_DIR PROGRAM [ARGS...] with
@@ -22,6 +22,8 @@ native_interpreters=(regina395 oorexx)
 #                load modules (RxFuncAdd answers 60)
 #   regina395    Regina 3.9.5, built by scripts/regina.sh
 #   oorexx       ooRexx, built by scripts/oorexx.sh
+#   oorexx-requires  the same ooRexx, each program loading the module as a
+#                package (`::requires 'TOLMIRAN' LIBRARY` added to a copy)
 #   wine-ARCH    Regina 3.9.5 for Windows (ARCH x86_64 or i686) under Wine,
 #                staged by scripts/windows_check.sh in $TOLMIRAN_WINE_STAGE
 #   qemu-ARCH    a CPU's own Debian Regina under qemu-user (ARCH a Debian
@@ -46,6 +48,10 @@ interpreter() {
     oorexx)
       program=$(bash "$top/scripts/oorexx.sh" --installed) || return 1
       rexx_command=("$hosts/oorexx.sh" "$program")
+      rexx_missing=1 ;;
+    oorexx-requires)
+      program=$(bash "$top/scripts/oorexx.sh" --installed) || return 1
+      rexx_command=("$hosts/oorexx_requires.sh" "$program")
       rexx_missing=1 ;;
     wine-x86_64 | wine-i686)
       rexx_command=("$hosts/wine.sh" "${1#wine-}")

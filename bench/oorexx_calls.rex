@@ -1,0 +1,60 @@
+/* ooRexx: cost of one call of VESKIN loaded as a package, beside no-op
+   routines loaded the same way (NOOPT of ooRexx's typed kind, NOOPC of the
+   classic kind VESKIN is) and the built-in DATE conversion. The forms take
+   turns, five rounds of n calls each, and each keeps its best round.
+   usage: rexx oorexx_calls.rex [ITERATIONS]
+   Prints one line a form: its name and nanoseconds per call, the empty
+   loop's time taken off. */
+parse arg n .
+if n = '' then n = 200000
+
+/* What is timed must answer rightly first. */
+wrong = 0
+if VESKIN('12/25/95') \== 9489 then wrong = wrong + 1
+if VESKIN('12/25/95', '%d %B %Y') \== '25 December 1995' then wrong = wrong + 1
+if \datatype(VESKIN(), 'W') | VESKIN() < 20000 then wrong = wrong + 1
+if NOOPT('12/25/95', '%d %B %Y') \== '0' | NOOPC('12/25/95') \== '0' then wrong = wrong + 1
+if DATE('B', '19951225', 'S') \== 728651 then wrong = wrong + 1
+if wrong > 0 then do
+  say wrong 'of the timed calls answered wrongly'
+  exit 1
+end
+
+forms = 'empty typed0 typed1 typed2 classic0 classic1 classic2 veskin0 veskin1 veskin2 date'
+best. = ''
+do 5
+  do f = 1 to words(forms)
+    form = word(forms, f)
+    elapsed = loop_time(form, n)
+    if best.form = '' | elapsed < best.form then best.form = elapsed
+  end
+end
+say 'iterations' n
+e = 'empty'
+do f = 2 to words(forms)
+  form = word(forms, f)
+  say form format((best.form - best.e) * 1e9 / n, , 1)
+end
+exit 0
+
+/* Seconds for n calls of one form. */
+loop_time: procedure
+  parse arg form, n
+  call time 'R'
+  select
+    when form = 'empty' then do i = 1 to n; x = i; end
+    when form = 'typed0' then do i = 1 to n; x = NOOPT(); end
+    when form = 'typed1' then do i = 1 to n; x = NOOPT('12/25/95'); end
+    when form = 'typed2' then do i = 1 to n; x = NOOPT('12/25/95', '%d %B %Y'); end
+    when form = 'classic0' then do i = 1 to n; x = NOOPC(); end
+    when form = 'classic1' then do i = 1 to n; x = NOOPC('12/25/95'); end
+    when form = 'classic2' then do i = 1 to n; x = NOOPC('12/25/95', '%d %B %Y'); end
+    when form = 'veskin0' then do i = 1 to n; x = VESKIN(); end
+    when form = 'veskin1' then do i = 1 to n; x = VESKIN('12/25/95'); end
+    when form = 'veskin2' then do i = 1 to n; x = VESKIN('12/25/95', '%d %B %Y'); end
+    when form = 'date' then do i = 1 to n; x = DATE('B', '19951225', 'S'); end
+  end
+  return time('E')
+
+::requires 'TOLMIRAN' LIBRARY
+::requires 'NOOPPACKAGE' LIBRARY
