@@ -318,6 +318,26 @@ int main(int argc, char** argv) {
     const Answer answer = call(veskin, one_left_out);
     print("one left-out argument", answer.text, answer.rc);
   }
+  // A result whose buffer pointer is null: nothing is written, and the call
+  // still answers 0.
+  APIRET rc;
+  unsigned long length;
+  if (package_veskin != nullptr) {
+    tolmiran::OoRexxResult no_buffer{7, nullptr};
+    rc = package_veskin("VESKIN", 0, nullptr, "SESSION", &no_buffer);
+    length = no_buffer.strlength;
+  } else {
+    RXSTRING no_buffer{7, nullptr};
+    rc = veskin("VESKIN", 0, nullptr, nullptr, &no_buffer);
+    length = no_buffer.strlength;
+  }
+  print("a result with no buffer", length == 7 ? "untouched" : "written", rc);
+  if (check && (length != 7 || rc != 0)) {
+    std::fprintf(stderr, "FAIL a result with no buffer: length %lu, rc %lu\n", length,
+                 static_cast<unsigned long>(rc));
+    ++wrong;
+  }
+
   const std::vector<std::optional<std::string>> fourth_left_out{"12/25/95", "%Y", "ignored",
                                                                 std::nullopt};
   const Answer answer = call(veskin, fourth_left_out);
