@@ -320,21 +320,22 @@ int main(int argc, char** argv) {
   }
   // A result whose buffer pointer is null: nothing is written, and the call
   // still answers 0.
-  APIRET rc;
-  unsigned long length;
+  unsigned long long rc;  // an APIRET, or ooRexx's size_t
+  bool untouched;
   if (package_veskin != nullptr) {
     tolmiran::OoRexxResult no_buffer{7, nullptr};
     rc = package_veskin("VESKIN", 0, nullptr, "SESSION", &no_buffer);
-    length = no_buffer.strlength;
+    untouched = no_buffer.strlength == 7;
   } else {
     RXSTRING no_buffer{7, nullptr};
     rc = veskin("VESKIN", 0, nullptr, nullptr, &no_buffer);
-    length = no_buffer.strlength;
+    untouched = no_buffer.strlength == 7;
   }
-  print("a result with no buffer", length == 7 ? "untouched" : "written", rc);
-  if (check && (length != 7 || rc != 0)) {
-    std::fprintf(stderr, "FAIL a result with no buffer: length %lu, rc %lu\n", length,
-                 static_cast<unsigned long>(rc));
+  print("a result with no buffer", untouched ? "untouched" : "written",
+        static_cast<unsigned long>(rc));
+  if (check && (!untouched || rc != 0)) {
+    std::fprintf(stderr, "FAIL a result with no buffer: %s, rc %llu\n",
+                 untouched ? "untouched" : "written", rc);
     ++wrong;
   }
 
