@@ -66,8 +66,10 @@ if(NOT WIN32)
     endif()
   endforeach()
 endif()
-string(JOIN " " hardening_text ${tolmiran_hardening_compile} ${tolmiran_hardening_link})
-message(STATUS "Hardening added to the build's own flags: ${hardening_text}")
+if(NOT WIN32)
+  string(JOIN " " hardening_text ${tolmiran_hardening_compile} ${tolmiran_hardening_link})
+  message(STATUS "Hardening added to the build's own flags: ${hardening_text}")
+endif()
 
 # harden(TARGET...): the flags above, for the code that goes into the module.
 function(harden)

@@ -78,6 +78,8 @@ module_root=$top/unpacked
 mkdir -p "$module_root"
 rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)
 module_dir=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)")
+tests/check_hardening.sh "$module_dir/libTOLMIRAN.so" >"$top/hardening.log" ||
+  { cat "$top/hardening.log" >&2; exit 1; }
 interpreter=regina
 if [ "$rpm_arch" != "$native" ]; then
   interpreter=qemu-$cpu
