@@ -57,6 +57,8 @@ check_elf() {
     else
       echo "  IBT/SHSTK property note: not kept (an input of the link, the C library's start files, has none)"
     fi
+  else
+    echo "  control-flow protection: not asked for on this CPU (x86-64 only)"
   fi
 }
 
