@@ -2,7 +2,8 @@
 # Builds everything (module, tests, benchmarks) in the configurations a user
 # or a distribution may use, each with warnings as errors, beside the
 # checks' own RelWithDebInfo build: g++ Release, g++ with Debian's default
-# flags, and clang++ Release; and the module alone for musl, which must need
+# flags, and clang++ Release, each module with its hardening
+# (tests/check_hardening.sh); and the module alone for musl, which must need
 # musl's libc and nothing else, checked by the REXX tests of the checks'
 # build through Regina built on musl. Then a plain configure as on a machine
 # without GoogleTest or Google Benchmark, which must still build the module.
@@ -18,6 +19,8 @@ configuration() {  # configuration NAME [CMAKE ARGS...]
   shift
   if checks_build "$top/$name" "$@" 2>/dev/null; then
     echo "$name: built, no warning"
+    tests/check_hardening.sh "$top/$name/libTOLMIRAN.so" | sed "s|^|$name: |" ||
+      { echo "$name: FAILED"; return 1; }
   else
     grep -E 'warning|error' "$top/$name/build.log" | head -n 20
     echo "$name: FAILED"
@@ -56,3 +59,4 @@ if [ ! -f "$plain/libTOLMIRAN.so" ] || ! grep -q 'Tests are not built' "$plain/b
 fi
 echo "plain configure without GoogleTest or Google Benchmark: module built; it said:"
 grep -E 'are not built' "$plain/build.log"
+tests/check_hardening.sh "$plain/libTOLMIRAN.so" | sed "s|^|plain: |"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a copy of the source tree (dpkg-buildpackage
 # writes beside the tree it builds) and checks it with lintian, which must
-# report no error and no warning, and its files against INSTALL.md. Prints
+# report no error and no warning, its files against INSTALL.md, and the
+# packaged module's hardening (tests/check_hardening.sh). Prints
 # the path of the .deb.
 # usage: deb.sh [ARCH]
 #   no ARCH, or this machine's: a native build in build-deb/
@@ -44,4 +45,9 @@ dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$out/files"
 tests/docs/check_package_files.sh "$out/files" "the Debian package" \
   "x86_64-linux-gnu=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
   >"$out/files.log" || { cat "$out/files.log" >&2; exit 1; }
+# The module as packaged keeps its hardening.
+rm -rf "$out/unpacked"
+dpkg-deb -x "$deb" "$out/unpacked"
+tests/check_hardening.sh "$(find "$out/unpacked" -name libTOLMIRAN.so)" >"$out/hardening.log" ||
+  { cat "$out/hardening.log" >&2; exit 1; }
 echo "$deb"

@@ -2,7 +2,8 @@
 # Builds the RPM, its debuginfo package and the source RPM from a tarball of
 # the source tree, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
 # CPU), and checks them with rpmlint, which must report no error and no
-# warning, and its files against INSTALL.md. Regina then loads the module as
+# warning, its files against INSTALL.md and the module's hardening
+# (tests/check_hardening.sh). Regina then loads the module as
 # the RPM holds it: this machine's Regina, or for another CPU that CPU's own
 # Debian Regina under qemu (as scripts/cross_check.sh unpacks it). Prints
 # each RPM's path and file list.
@@ -78,6 +79,8 @@ module_root=$top/unpacked
 mkdir -p "$module_root"
 rpm2cpio "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm | (cd "$module_root" && cpio -idm --quiet)
 module_dir=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)")
+tests/check_hardening.sh "$module_dir/libTOLMIRAN.so" >"$top/hardening.log" ||
+  { cat "$top/hardening.log" >&2; exit 1; }
 interpreter=regina
 if [ "$rpm_arch" != "$native" ]; then
   interpreter=qemu-$cpu

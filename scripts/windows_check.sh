@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds TOLMIRAN.DLL for 64-bit and 32-bit Windows with MinGW-w64,
 # checks that each exports VESKIN by name and as ordinal 1, and
-# RexxGetPackage (ooRexx's package table) by name, and nothing else,
+# RexxGetPackage (ooRexx's package table) by name, and nothing else, keeps
+# its hardening (tests/check_hardening.sh) and builds again byte for byte,
 # runs a test program under Wine that loads it, resolves VESKIN both ways and
 # compares its answers with the Linux build's, runs every REXX test through
 # Regina for Windows, packs both DLLs with the documentation into
@@ -46,9 +47,11 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
   i386_emulated=yes
 fi
 
-build_dll() {  # build_dll ARCH: build-windows-ARCH/TOLMIRAN.DLL, warnings as errors
-  checks_build "build-windows-$1" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$1.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF
+build_dll() {  # build_dll ARCH [DIR [--target NAME]]: DIR (build-windows-ARCH)/TOLMIRAN.DLL, warnings as errors
+  local arch=$1 dir=${2:-build-windows-$1}
+  shift $(($# < 2 ? $# : 2))
+  checks_build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF "$@"
 }
 
 check_exports() {  # check_exports ARCH
@@ -73,6 +76,15 @@ check_exports() {  # check_exports ARCH
   fi
 }
 
+# A second build of the DLL alone, in another folder some seconds later,
+# must give the same bytes: nothing of the time or place of a build is in it.
+check_reproducible() {  # check_reproducible ARCH
+  build_dll "$1" "$work/again-$1" --target TOLMIRAN
+  cmp "build-windows-$1/TOLMIRAN.DLL" "$work/again-$1/TOLMIRAN.DLL" ||
+    { echo "FAIL: two builds of the $1 DLL differ"; exit 1; }
+  echo "built again in another folder: the same bytes"
+}
+
 run_windows() {  # run_windows ARCH [LOCALE] [--check] TABLE: the DLL's answers under Wine
   local arch=$1 locale=C loader=/usr/lib/wine/wine64
   shift
@@ -90,6 +102,9 @@ for arch in x86_64 i686; do
   build_dll "$arch"
   echo "== export table of the $arch TOLMIRAN.DLL"
   check_exports "$arch"
+  echo "== hardening of the $arch TOLMIRAN.DLL"
+  tests/check_hardening.sh "build-windows-$arch/TOLMIRAN.DLL"
+  check_reproducible "$arch"
   echo "== $arch answers under Wine beside the Linux build's"
   # Every answer that needs no clock as the table has it, every other one
   # as the core gives it at the host's clock, and all as the Linux build.
