@@ -20,7 +20,7 @@ failed=0
 fail() { echo "  MISSING: $1"; failed=1; }
 
 check_elf() {
-  local file=$1 dynamic symbols machine address chk
+  local file=$1 dynamic symbols machine address chk imported
   dynamic=$(readelf -dW "$file")
   symbols=$(readelf --dyn-syms -W "$file")
   machine=$(readelf -hW "$file" | sed -n 's/^ *Machine: *//p')
@@ -35,12 +35,16 @@ check_elf() {
   else
     fail "read-only relocations (-z relro)"
   fi
-  if awk '$7 == "UND" {print $8}' <<<"$symbols" | grep -q '^__stack_chk_fail\b'; then
+  # The symbols the module imports: the name follows "UND" (ppc64el puts its
+  # local entry point's offset before that field, and a version may follow).
+  imported=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "UND") { print $(i + 1); break } }' \
+               <<<"$symbols")
+  if grep -q '^__stack_chk_fail\b' <<<"$imported"; then
     echo "  stack protector: yes (imports __stack_chk_fail)"
   else
     fail "stack protector (-fstack-protector-strong): no __stack_chk_fail"
   fi
-  chk=$(awk '$7 == "UND" {print $8}' <<<"$symbols" | sed -n 's/@.*//; /^__.*_chk$/p' |
+  chk=$(sed -n 's/@.*//; /^__.*_chk$/p' <<<"$imported" |
         grep -v '^__stack_chk_fail$' | tr '\n' ' ')
   echo "  checked C library calls: ${chk:-none (no call whose size is known when compiled)}"
   if [ "$machine" = "Advanced Micro Devices X86-64" ]; then
