@@ -6,9 +6,10 @@
 #   checks the interpreter's version once (tests/rexx/rexx.sh
 #   --check-version), runs BUILD_DIR's tests under it with CTest, all the
 #   output in LOG, and prints CTest's summary, the call table's lines and
-#   each skipped test with the reason it gave. It fails, showing LOG, on a
-#   failed test or a skip without a reason, and when BUILD_DIR holds other tests for the filter than
-#   this machine's own build (build/, or $BUILD_DIR) does, or none.
+#   each skipped test with the reason it gave. It fails on a failed test,
+#   showing that test's output, on a skip without a reason, and when
+#   BUILD_DIR holds other tests for the filter than this machine's own build
+#   (build/, or $BUILD_DIR) does, or none.
 rexx_tests() {
   local name=$1 build=$2 log=$3 expected listed
   shift 3
@@ -21,13 +22,13 @@ rexx_tests() {
   fi
   if ! { TOLMIRAN_INTERPRETER=$name tests/rexx/rexx.sh --check-version &&
          TOLMIRAN_INTERPRETER=$name TOLMIRAN_VERSION_CHECKED=$name \
-           ctest --test-dir "$build" --no-tests=error --output-on-failure "$@"; } >"$log" 2>&1; then
-    cat "$log"
+           ctest --test-dir "$build" --no-tests=error -V "$@"; } >"$log" 2>&1; then
+    failed_output "$log"
     return 1
   fi
   grep -E '^[0-9]+% tests passed' "$log"
-  grep -h '^call table:' "$build/Testing/Temporary/LastTest.log" | sed 's/^/  /' || true
-  skipped_reasons "$log" "$build"
+  sed -n 's/^[0-9]*: \(call table:\)/  \1/p' "$log"
+  skipped_reasons "$log"
 }
 
 # ctest_names BUILD_DIR [CTEST_ARGUMENT...]: the names of the tests the
@@ -38,23 +39,35 @@ ctest_names() {
   ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | sort
 }
 
-# skipped_reasons LOG BUILD_DIR: each test CTest's output LOG lists as
+# failed_output LOG: from CTest's verbose output LOG, each failed test's own
+# lines and the summary; all of LOG when no test failed (CTest or the
+# version check did).
+failed_output() {
+  awk '
+    FNR == NR { if (/^[[:space:]]*[0-9]+ - .* \([^)]*\)$/ && !/\(Skipped\)$/) { failed[$1] = 1; any = 1 }
+                next }
+    !any { print; next }
+    /^[0-9]+% tests passed/ { summary = 1 }
+    { number = $1; sub(/:$/, "", number) }
+    (number in failed) || /^[0-9]+\/[0-9]+ Test/ || summary { print }' "$1" "$1"
+}
+
+# skipped_reasons LOG: each test that CTest's verbose output LOG lists as
 # skipped, with the line starting "skipped:" that the test printed; fails
-# for a skip that gave none.
+# for a skip that gave none. The reasons are read from LOG, not from the
+# build's Testing/ folder, which any other CTest run in that build (even
+# "ctest -N") rewrites.
 skipped_reasons() {
-  local names
-  names=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$1")
-  [ -n "$names" ] || return 0
+  grep -q ' (Skipped)$' "$1" || return 0
   echo "  skipped:"
-  awk -v names="$names" '
-    BEGIN { n = split(names, list, "\n"); for (i = 1; i <= n; ++i) wanted[list[i]] = 1 }
-    /^[0-9]+\/[0-9]+ Test: / { test = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", test); reason = "" }
-    /^skipped: / && reason == "" { reason = substr($0, 10) }
-    /^<end of output>$/ && (test in wanted) {
-      if (reason == "") { reason = "FAIL: it gave no reason"; failed = 1 }
-      printf "    %s: %s\n", test, reason
-      delete wanted[test]
+  awk '
+    /^[0-9]+: skipped: / { number = $1; sub(/:$/, "", number)
+                           if (!(number in reason)) reason[number] = substr($0, length($1) + 11) }
+    /^[[:space:]]*[0-9]+ - .* \(Skipped\)$/ {
+      number = $1; test = $0
+      sub(/^[[:space:]]*[0-9]+ - /, "", test); sub(/ \(Skipped\)$/, "", test)
+      if (number in reason) printf "    %s: %s\n", test, reason[number]
+      else { printf "    %s: FAIL: it gave no reason\n", test; failed = 1 }
     }
-    END { for (test in wanted) { printf "    %s: FAIL: no output\n", test; failed = 1 }
-          exit failed }' "$2/Testing/Temporary/LastTest.log"
+    END { exit failed }' "$1"
 }
