@@ -9,6 +9,11 @@
 
 namespace tolmiran {
 
+// The bytes that format_date replaces when they follow "%"; after "%", any
+// other byte stands for itself. Tests, the fuzz seeds and the REXX checks
+// enumerate this list, and a unit test holds format_date to it.
+inline constexpr char directive_letters[] = "aAbBcdHIjmMpSUwWxXyYZ%";
+
 // Expands `pattern` (read up to its first zero byte, never past
 // `pattern_length` bytes) for `time` into `buffer` of `capacity` bytes.
 // Returns the text's length with a zero byte after it, or 0 when the text is

@@ -49,18 +49,25 @@ std::string compare_local_time(std::int32_t t) {
 }
 
 std::string compare_formatting(std::int32_t t) {
-  // Directives on which the C locale's texts agree with the library's.
-  static const char pattern[] = "%a %A %b %B %d %H %I %j %m %M %S %U %w %W %x %y %Y %Z %%";
+  // Every directive but those whose texts the C locale writes otherwise
+  // (%c, %p, %X: "Mon Dec 25 ...", "AM", 00:00:00 for midnight).
+  static const std::string pattern = [] {
+    std::string p;
+    for (const char* letter = directive_letters; *letter != '\0'; ++letter) {
+      if (std::strchr("cpX", *letter) == nullptr) p.append(p.empty() ? "%" : " %").push_back(*letter);
+    }
+    return p;
+  }();
   const time_t when = t;
   struct ::tm c_time{};
   localtime_r(&when, &c_time);
   char expected[256];
-  strftime(expected, sizeof expected, pattern, &c_time);
+  strftime(expected, sizeof expected, pattern.c_str(), &c_time);
 
   tolmiran::tm local{};
   if (!local_from_seconds(t, local)) return "no record";
   char got[256];
-  format_date(got, sizeof got, pattern, sizeof pattern - 1, local, nullptr);
+  format_date(got, sizeof got, pattern.c_str(), pattern.size(), local, nullptr);
   if (std::strcmp(got, expected) != 0) {
     return "t=" + std::to_string(t) + " expected \"" + expected + "\" got \"" + got + "\"";
   }

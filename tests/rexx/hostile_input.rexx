@@ -1,7 +1,15 @@
 /* Whatever a REXX program passes, VESKIN answers sensibly and the
    interpreter goes on: huge arguments, every byte value, omitted and empty
-   arguments in every position, and many arguments. */
+   arguments in every position, and many arguments.
+   usage: hostile_input.rexx DIRECTIVE_LETTERS_IN_HEX
+   (the formatter's list; each letter's answer is a row of the call table) */
 signal on syntax
+parse arg letters_hex .
+if letters_hex = '' | \datatype(letters_hex, 'X') then do
+  say 'usage: hostile_input.rexx DIRECTIVE_LETTERS_IN_HEX'
+  exit 2
+end
+letters = x2c(letters_hex)
 call RxFuncAdd 'VESKIN', 'TOLMIRAN', 'VESKIN'
 failures = 0
 today = VESKIN()
@@ -30,7 +38,10 @@ do b = 1 to 255
   if c == '%' then expected = ''
   else expected = c
   call check VESKIN('12/25/95', c), expected, 'byte' b 'as a pattern'
-  call check VESKIN('12/25/95', '%' || c), directive(c), 'byte' b 'after %'
+  got = VESKIN('12/25/95', '%' || c)
+  if pos(c, letters) = 0 then call check got, c, 'byte' b 'after %'
+  else if c == '%' then call check got, '%', '%%'
+  else if got == c | got == '' then call check got, 'a directive''s text', 'byte' b 'after %'
 end
 /* A zero byte ends the text: the part before it counts. */
 call check VESKIN('9489' || '00'x || '/1/1'), 9489, 'a zero byte after a day number'
@@ -56,16 +67,6 @@ if failures > 0 then do
 end
 say 'hostile input: all passed'
 exit 0
-
-/* The expansion of "%" followed by c for 25 December 1995 00:00 EST. */
-directive: procedure
-  parse arg c
-  letters = 'aAbBcdHIjmMpSUwWxXyYZ%'
-  values = 'Mon Monday Dec December 95/12/25_12:00:00 25 00 12 359 12 00 am 00 52 1 52' ,
-           '12/25/95 12:00:00 95 1995 EST %'
-  p = pos(c, letters)
-  if p > 0 & c \== '' then return translate(word(values, p), ' ', '_')
-  return c
 
 /* A reading of the clock: the day or the year read at the start, or the
    next one if it turned during the run. */

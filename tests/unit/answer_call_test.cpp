@@ -89,45 +89,21 @@ TEST_P(AnswerCall, Answers) {
   EXPECT_EQ(Call(GetParam().args).text(), GetParam().expected) << shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentDay, AnswerCall, ::testing::Values(
-    CallCase{{}, "20803"},
+// What a row of the call table cannot say: an argument passed as a null
+// string, which the interpreters pass for a left-out one in the middle but
+// never at the end, and texts too long to write in the table.
+INSTANTIATE_TEST_SUITE_P(LeftOutLast, AnswerCall, ::testing::Values(
     CallCase{{"<omitted>"}, "20803"},
-    CallCase{{""}, "20803"}));
-
-INSTANTIATE_TEST_SUITE_P(DayNumberOfText, AnswerCall, ::testing::Values(
-    CallCase{{"12/25/95"}, "9489"},
-    CallCase{{"1/1/70"}, "0"},
-    CallCase{{"9489"}, "9489"},
-    CallCase{{"0"}, "0"},
-    CallCase{{"-5"}, "-5"},
-    CallCase{{"abc"}, "0"},
-    CallCase{{"1/1/38"}, "-1"},
-    CallCase{{"24855"}, "-1"},
-    CallCase{{"-2147483647"}, "-2147483647"}));
-
-INSTANTIATE_TEST_SUITE_P(Formatted, AnswerCall, ::testing::Values(
-    CallCase{{"12/25/95", "%d %B %Y"}, "25 December 1995"},
-    CallCase{{"9489", "%x"}, "12/25/95"},
-    CallCase{{"12/25/95", "%x"}, "12/25/95"},
-    CallCase{{"1", "%H"}, "07"},                   // noon UTC is 07:00 EST
-    CallCase{{"7/4/95", "%H:%M %Z"}, "00:00 EDT"},
-    CallCase{{"<omitted>", "%Y"}, "2026"},
-    CallCase{{"", "%Y %j %H"}, "2026 350 10"},
     CallCase{{"12/25/95", "%Y", "ignored", "<omitted>"}, "1995"},
-    CallCase{{"12/25/95", ""}, ""},
     CallCase{{"12/25/95", "<omitted>"}, ""},
+    CallCase{{"1/1/69", "<omitted>"}, "Error converting date"}));
+
+INSTANTIATE_TEST_SUITE_P(LongPatterns, AnswerCall, ::testing::Values(
     CallCase{{"12/25/95", std::string(255, 'z')}, std::string(255, 'z')},
     CallCase{{"12/25/95", std::string(251, 'z') + "%Y"}, std::string(251, 'z') + "1995"},
     CallCase{{"12/25/95", std::string(256, 'z')}, ""},
     CallCase{{"12/25/95", std::string(252, 'z') + "%Y"}, ""},
     CallCase{{"12/25/95", std::string(1 << 20, '%')}, ""}));
-
-INSTANTIATE_TEST_SUITE_P(Refused, AnswerCall, ::testing::Values(
-    CallCase{{"0", "%x"}, "Error converting date"},
-    CallCase{{"-5", "%x"}, "Error converting date"},
-    CallCase{{"abc", "%x"}, "Error converting date"},
-    CallCase{{"1/1/38", "%x"}, "Error converting date"},
-    CallCase{{"1/1/69", "<omitted>"}, "Error converting date"}));
 
 TEST(AnswerCallClock, ClockOutOfRange) {
   EXPECT_EQ(Call({}, -1).text(), "-1");

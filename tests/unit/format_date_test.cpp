@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "format/format_date.h"
+#include "support/call_table.h"
 #include "tm_fields.h"
 
 namespace tolmiran {
@@ -57,16 +59,7 @@ TEST_P(ChristmasDirectives, Expand) {
       << GetParam().pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDirectives, ChristmasDirectives, ::testing::Values(
-    DirectiveCase{"%a", "Mon"}, DirectiveCase{"%A", "Monday"}, DirectiveCase{"%b", "Dec"},
-    DirectiveCase{"%B", "December"}, DirectiveCase{"%c", "95/12/25 12:00:00"},
-    DirectiveCase{"%d", "25"}, DirectiveCase{"%H", "00"}, DirectiveCase{"%I", "12"},
-    DirectiveCase{"%j", "359"}, DirectiveCase{"%m", "12"}, DirectiveCase{"%M", "00"},
-    DirectiveCase{"%p", "am"}, DirectiveCase{"%S", "00"}, DirectiveCase{"%U", "52"},
-    DirectiveCase{"%w", "1"}, DirectiveCase{"%W", "52"}, DirectiveCase{"%x", "12/25/95"},
-    DirectiveCase{"%X", "12:00:00"}, DirectiveCase{"%y", "95"}, DirectiveCase{"%Y", "1995"},
-    DirectiveCase{"%Z", "EST"}, DirectiveCase{"%%", "%"},
-    DirectiveCase{"%A, %B %d, %Y", "Monday, December 25, 1995"},
+INSTANTIATE_TEST_SUITE_P(Composed, ChristmasDirectives, ::testing::Values(
     DirectiveCase{"%x %X %Z", "12/25/95 12:00:00 EST"}));
 
 INSTANTIATE_TEST_SUITE_P(NotDirectives, ChristmasDirectives, ::testing::Values(
@@ -74,6 +67,44 @@ INSTANTIATE_TEST_SUITE_P(NotDirectives, ChristmasDirectives, ::testing::Values(
     DirectiveCase{"%C%D%e%F%h%n%r%R%t%T%z", "CDeFhnrRtTz"}, DirectiveCase{"%5", "5"},
     DirectiveCase{"100%", "100"}, DirectiveCase{"%", ""}, DirectiveCase{"", ""},
     DirectiveCase{"plain text", "plain text"}));
+
+// Each directive alone, on 25 December 1995 at local midnight, gives the
+// call table's answer for VESKIN('12/25/95', '%L'): the table holds a row for
+// every letter of the list.
+TEST(FormatDate, EachDirectiveAsTheCallTableAnswers) {
+  const std::vector<call_table::Row> rows = call_table::read(TOLMIRAN_CALL_TABLE);
+  for (const char* letter = directive_letters; *letter != '\0'; ++letter) {
+    const std::string pattern = std::string("%") + *letter;
+    const std::string call = "'12/25/95', '" + pattern + "'";
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const call_table::Row& r) {
+      return r.clock.empty() && r.call == call;
+    });
+    if (row == rows.end()) {
+      ADD_FAILURE() << "no clockless row VESKIN(" << call << ") in the call table";
+      continue;
+    }
+    EXPECT_EQ(expand(pattern.c_str(), christmas_1995()), row->answer) << pattern;
+  }
+}
+
+// After "%", the listed letters are replaced and every other byte stands
+// for itself: the list and the formatter agree on every byte value.
+TEST(FormatDate, ExactlyTheListedLettersAreDirectives) {
+  const std::string letters = directive_letters;
+  for (int byte = 1; byte <= 255; ++byte) {
+    const char c = static_cast<char>(byte);
+    const char pattern[] = {'%', c, '\0'};
+    const std::string got = expand(pattern, christmas_1995());
+    if (c == '%') {
+      EXPECT_EQ(got, "%");
+    } else if (letters.find(c) != std::string::npos) {
+      EXPECT_NE(got, std::string(1, c)) << "%" << c << " is listed but copied";
+      EXPECT_FALSE(got.empty()) << "%" << c;
+    } else {
+      EXPECT_EQ(got, std::string(1, c)) << "byte " << byte << " after % is no directive";
+    }
+  }
+}
 
 TEST(FormatDate, HoursOnTheTwelveHourClock) {
   struct { std::int32_t hour; const char* expected; } cases[] = {
