@@ -5,7 +5,7 @@
 # 32-bit Wine, only those run). PROGRAM is a path from examples/.
 # usage: run_example.sh MODULE_DIR EXPECTED_FILE STATUS CLOCK PROGRAM [ARGS...]
 # MODULE_DIR "none" runs the program where the module cannot be found; the
-# test is skipped (77) when the loader finds an installed one anyway.
+# test is skipped (77) when the interpreter finds an installed one anyway.
 # An argument fifo:NAME is a FIFO made for the run, NAME in a folder of its
 # own, which the output shows without its folder. A writer that offers one
 # date waits on it and is ended after the run: a program that opened the
@@ -19,8 +19,12 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/../../examples"
 if [ "$module_dir" = none ]; then
-  if ldconfig -p | grep -q 'libTOLMIRAN\.so'; then
-    echo "skipped: an installed libTOLMIRAN.so is on the loader's path"
+  # The run means something only where the interpreter finds no installed
+  # module: ask the interpreter itself, whose loader (Wine's DLL search, a
+  # foreign CPU's or musl's) is not the one ldconfig speaks for.
+  if "$here/../rexx/rexx.sh" - "$here/../rexx/print.rexx" "VESKIN('12/25/95')" 2>/dev/null |
+       grep -qxE '[0-9]+'; then
+    echo "skipped: ${TOLMIRAN_INTERPRETER:-regina} finds an installed module"
     exit 77
   fi
   module_dir=-
