@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "format/lead_bytes.h"
+#include "text/lead_bytes.h"
 #include "localtime/localtime.h"
 
 namespace tolmiran {

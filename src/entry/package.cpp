@@ -20,7 +20,7 @@
 #include <cstddef>
 
 #include "entry/answer.h"
-#include "platform/platform.h"
+#include "entry/process_inputs.h"
 
 #if defined(_WIN32)
 #define TOLMIRAN_OOREXX_ENTRY __stdcall
@@ -76,8 +76,8 @@ std::size_t TOLMIRAN_OOREXX_ENTRY veskin_routine(const char* /*name*/, std::size
                                                  const OoRexxArgument* argv,
                                                  const char* /*queue*/, OoRexxResult* result) {
   if (result == nullptr || result->strptr == nullptr) return 0;
-  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock,
-                        tolmiran::platform::lead_bytes());
+  tolmiran::answer_call(argc, argv, *result, tolmiran::read_clock,
+                        tolmiran::process_lead_bytes());
   return 0;  // every failure is told through the result text
 }
 

@@ -1,6 +1,6 @@
 // The function every REXX interpreter calls, registered by RxFuncAdd.
 #include "entry/answer.h"
-#include "platform/platform.h"
+#include "entry/process_inputs.h"
 
 #if defined(_WIN32)
 #define TOLMIRAN_EXPORT  // exported by name and ordinal through the .def file
@@ -11,7 +11,7 @@
 extern "C" TOLMIRAN_EXPORT APIRET APIENTRY VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv,
                                                  PCSZ /*queue*/, PRXSTRING result) {
   if (result == nullptr || result->strptr == nullptr) return 0;
-  tolmiran::answer_call(argc, argv, *result, tolmiran::platform::read_clock,
-                        tolmiran::platform::lead_bytes());
+  tolmiran::answer_call(argc, argv, *result, tolmiran::read_clock,
+                        tolmiran::process_lead_bytes());
   return 0;  // every failure is told through the result text
 }

@@ -10,21 +10,19 @@
 namespace tolmiran::platform {
 namespace {
 
-LeadByteSet loaded_set{};
+CodePage loaded{};
 
 void read_code_page() {
   CPINFO info;
-  if (!GetCPInfo(CP_ACP, &info)) return;  // unknown: no lead bytes
+  if (!GetCPInfo(CP_ACP, &info)) return;  // unknown
   // Windows lists up to six pairs and ends the list with a zero pair.
-  LeadByteRanges ranges{};
-  static_assert(sizeof info.LeadByte <= sizeof ranges.pairs);
-  for (std::size_t i = 0; i < sizeof info.LeadByte; ++i) ranges.pairs[i] = info.LeadByte[i];
-  loaded_set = lead_byte_set(&ranges);
+  static_assert(sizeof info.LeadByte <= sizeof loaded.lead_byte_pairs);
+  for (std::size_t i = 0; i < sizeof info.LeadByte; ++i) loaded.lead_byte_pairs[i] = info.LeadByte[i];
 }
 
 }  // namespace
 
-const LeadByteSet* lead_bytes() { return &loaded_set; }
+const CodePage& loaded_code_page() { return loaded; }
 
 }  // namespace tolmiran::platform
 

@@ -1,22 +1,23 @@
-// The operating system's side: the clock and the code page's lead bytes.
+// The operating system's side, and nothing above it: the clock's reading
+// and the code page as the system names it. What they mean to a call (the
+// time value, the lead bytes) is worked out in entry/process_inputs.
 #pragma once
 
 #include <cstdint>
-
-#include "format/lead_bytes.h"
-#include "localtime/localtime.h"
 
 namespace tolmiran::platform {
 
 // Seconds since 1970-01-01 00:00:00 universal time, from the system clock.
 std::int64_t utc_seconds_now();
 
-// The current time value: the system clock's second as time_value_of_utc
-// maps it; -1 outside the local years 1970..2037.
-time_value read_clock();
+// The process's code page as the system reported it when the library was
+// loaded: a POSIX system names its character set, Windows lists the lead
+// bytes' ranges itself. Unknown: an empty name and no range.
+struct CodePage {
+  char charset[40];                  // the C library's name, e.g. "SHIFT_JIS"; "" if none
+  std::uint8_t lead_byte_pairs[12];  // (first, last) ranges, ended by a zero pair
+};
 
-// The lead bytes of the process's code page, read once when the library
-// was loaded.
-const LeadByteSet* lead_bytes();
+const CodePage& loaded_code_page();
 
 }  // namespace tolmiran::platform

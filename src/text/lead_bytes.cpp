@@ -1,4 +1,4 @@
-#include "format/lead_bytes.h"
+#include "text/lead_bytes.h"
 
 #include <cstddef>
 
