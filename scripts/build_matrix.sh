@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
-source scripts/rexx_tests.sh
+source scripts/test_runner.sh
 top=build-matrix
 mkdir -p "$top"
 

@@ -16,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure_build.sh
-source scripts/rexx_tests.sh
+source scripts/test_runner.sh
 source scripts/cpus.sh
 host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross
@@ -39,20 +39,10 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   # the REXX tests (rexx_tests, below) under the CPU's Regina; the code-page
   # test's host program and its locales are this machine's.
   run_tests() {  # run_tests LABEL TEST...: these tests, each of them, no other
-    local label=$1 log=$dir/$1.log listed
+    local label=$1 log=$dir/$1.log
     shift
-    listed=$(ctest_names "$dir/build" -R "^($(IFS='|'; echo "$*"))\$")
-    if [ "$listed" != "$(printf '%s\n' "$@" | sort)" ]; then
-      echo "FAIL: $label: the $arch build lists '${listed//$'\n'/ }', not '$*'"
+    run_ctest "$label" "$dir/build" "${log// /_}" "names:$(IFS=,; echo "$*")" ||
       failures=$((failures + 1))
-    elif ctest --test-dir "$dir/build" --no-tests=error --output-on-failure \
-         -R "^($(IFS='|'; echo "$*"))\$" >"$log" 2>&1; then
-      echo "$label: $(grep -E '^[0-9]+% tests passed' "$log")"
-    else
-      sed -n '/The following tests FAILED/,$p' "$log"
-      grep -E 'FAIL|Failure' "$log" | head -n 20
-      failures=$((failures + 1))
-    fi
   }
   # The unit tests, and the checks that the table's readers fail on a wrong
   # answer.
@@ -66,7 +56,6 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     echo "concurrency test: not run, $cpu_qemu here starts no thread"
     run_tests "unit tests" "${unit_tests[@]}"
   fi
-  echo "REXX tests through $arch's Regina:"
   rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" -L rexx -E '^rexx_code_page$' ||
     failures=$((failures + 1))
 

@@ -3,13 +3,14 @@
 # UndefinedBehaviorSanitizer, and with ThreadSanitizer, and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/test_runner.sh
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0
 
 BUILD_DIR=build-asan scripts/build.sh -DTOLMIRAN_SANITIZE=address,undefined
-ctest --test-dir build-asan --no-tests=error --output-on-failure
+run_ctest "AddressSanitizer and UndefinedBehaviorSanitizer" build-asan build-asan/tests.log own
 
 # The oracle's C-library calls take the C library's lock; the concurrency
 # test is the one that matters under ThreadSanitizer.
 BUILD_DIR=build-tsan scripts/build.sh -DTOLMIRAN_SANITIZE=thread -DTOLMIRAN_BENCHMARKS=OFF
-ctest --test-dir build-tsan --no-tests=error --output-on-failure -R '^concurrency$'
+run_ctest ThreadSanitizer build-tsan build-tsan/tests.log names:concurrency

@@ -13,12 +13,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
+source scripts/test_runner.sh
 step() { echo; echo "#### $* ($((SECONDS - started)) s)"; }
 step setup;             scripts/setup.sh test
 step ooRexx;            scripts/oorexx.sh
 step Regina 3.9.5;      scripts/regina.sh
 step build;             scripts/build.sh
-step suite;             ctest --test-dir build --output-on-failure
+step suite;             run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh
 
 # The Windows check runs one Wine program at a time, mostly on one core: it

@@ -1,0 +1,98 @@
+# Sourced by every script that runs a build's tests (the test command's
+# suite, the sanitizer builds, each CPU under qemu, Regina on musl and under
+# Wine, the Debian package's build): the one way they run them and report.
+
+# run_ctest LABEL BUILD_DIR LOG EXPECTED [CTEST_ARGUMENT...]
+#   runs the tests of BUILD_DIR that the arguments select, CTest's verbose
+#   output in LOG, and prints LABEL with CTest's summary, the call table's
+#   lines and each skipped test with the reason it gave. EXPECTED says
+#   which tests the arguments must select:
+#     native          those this machine's own build (build/, or $BUILD_DIR)
+#                     lists for the same arguments
+#     own             those BUILD_DIR lists (a build whose set of tests is
+#                     its own by design, as a sanitizer build's is)
+#     names:A,B,...   exactly these; the arguments are then a filter for them
+#   It fails when the selection differs or is empty, on a failed test,
+#   showing that test's output, and on a skip without a reason.
+run_ctest() {
+  local label=$1 build=$2 log=$3 expected=$4 listed
+  shift 4
+  case "$expected" in
+    names:*)
+      local names=${expected#names:}
+      set -- -R "^(${names//,/|})\$" "$@"
+      expected=$(tr ',' '\n' <<<"$names" | sort) ;;
+    native) expected=$(ctest_names "${BUILD_DIR:-build}" "$@") ;;
+    own) expected=$(ctest_names "$build" "$@") ;;
+    *) echo "FAIL: run_ctest: no such expectation '$expected'"; return 1 ;;
+  esac
+  listed=$(ctest_names "$build" "$@")
+  if [ -z "$expected" ] || [ "$listed" != "$expected" ]; then
+    echo "FAIL: $label: $build does not list the tests it must run:"
+    diff <(echo "$expected") <(echo "$listed") || true
+    return 1
+  fi
+  if ! ctest --test-dir "$build" --no-tests=error -V "$@" >"$log" 2>&1; then
+    failed_output "$log"
+    echo "FAIL: $label (the whole output: $log)"
+    return 1
+  fi
+  echo "$label: $(grep -E '^[0-9]+% tests passed' "$log")"
+  sed -n 's/^[0-9]*: \(call table:\)/  \1/p' "$log"
+  skipped_reasons "$log"
+}
+
+# rexx_tests INTERPRETER BUILD_DIR LOG [CTEST_ARGUMENT...]
+#   checks the interpreter's version once (tests/rexx/rexx.sh
+#   --check-version), then runs BUILD_DIR's tests under it as run_ctest
+#   does, expecting those this machine's own build lists.
+rexx_tests() {
+  local name=$1 build=$2 log=$3
+  shift 3
+  if ! TOLMIRAN_INTERPRETER=$name tests/rexx/rexx.sh --check-version >"$log" 2>&1; then
+    cat "$log"
+    return 1
+  fi
+  TOLMIRAN_INTERPRETER=$name TOLMIRAN_VERSION_CHECKED=$name \
+    run_ctest "REXX tests under $name" "$build" "$log" native "$@"
+}
+
+# ctest_names BUILD_DIR [CTEST_ARGUMENT...]: the names of the tests the
+# filter selects, sorted.
+ctest_names() {
+  local build=$1
+  shift
+  ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | sort
+}
+
+# failed_output LOG: from CTest's verbose output LOG, each failed test's own
+# lines and the summary; all of LOG when no test failed (CTest itself did).
+failed_output() {
+  awk '
+    FNR == NR { if (/^[[:space:]]*[0-9]+ - .* \([^)]*\)$/ && !/\(Skipped\)$/) { failed[$1] = 1; any = 1 }
+                next }
+    !any { print; next }
+    /^[0-9]+% tests passed/ { summary = 1 }
+    { number = $1; sub(/:$/, "", number) }
+    (number in failed) || /^[0-9]+\/[0-9]+ Test/ || summary { print }' "$1" "$1"
+}
+
+# skipped_reasons LOG: each test that CTest's verbose output LOG lists as
+# skipped, with the line starting "skipped:" that the test printed; fails
+# for a skip that gave none. The reasons are read from LOG, not from the
+# build's Testing/ folder, which any other CTest run in that build (even
+# "ctest -N") rewrites.
+skipped_reasons() {
+  grep -q ' (Skipped)$' "$1" || return 0
+  echo "  skipped:"
+  awk '
+    /^[0-9]+: skipped: / { number = $1; sub(/:$/, "", number)
+                           if (!(number in reason)) reason[number] = substr($0, length($1) + 11) }
+    /^[[:space:]]*[0-9]+ - .* \(Skipped\)$/ {
+      number = $1; test = $0
+      sub(/^[[:space:]]*[0-9]+ - /, "", test); sub(/ \(Skipped\)$/, "", test)
+      if (number in reason) printf "    %s: %s\n", test, reason[number]
+      else { printf "    %s: FAIL: it gave no reason\n", test; failed = 1 }
+    }
+    END { exit failed }' "$1"
+}
