@@ -20,14 +20,16 @@ LeadByteSet lead_bytes_of(const platform::CodePage& page) {
   return lead_byte_set(&ranges);
 }
 
+// Read once, while the library is loaded (before any call can come): a
+// change of locale afterwards is not seen. A load-time initialiser rather
+// than a static inside the function: that would need the C++ runtime's
+// guard, which the musl build links without.
+const LeadByteSet loaded_lead_bytes = lead_bytes_of(platform::read_code_page());
+
 }  // namespace
 
 time_value read_clock() { return time_value_of_utc(platform::utc_seconds_now()); }
 
-const LeadByteSet* process_lead_bytes() {
-  // Worked out at the first call, once: the code page was read at load.
-  static const LeadByteSet set = lead_bytes_of(platform::loaded_code_page());
-  return &set;
-}
+const LeadByteSet* process_lead_bytes() { return &loaded_lead_bytes; }
 
 }  // namespace tolmiran

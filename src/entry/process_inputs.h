@@ -11,7 +11,8 @@ namespace tolmiran {
 // maps it; -1 outside the local years 1970..2037.
 time_value read_clock();
 
-// The lead bytes of the code page read when the library was loaded.
+// The lead bytes of the process's code page, read when the library was
+// loaded.
 const LeadByteSet* process_lead_bytes();
 
 }  // namespace tolmiran
