@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the RPM, its debuginfo package and the source RPM from a tarball of
-# the source tree, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
+# the source tree (the release's source tarball when run on a release's
+# tree), every time stamp SOURCE_DATE_EPOCH, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
 # CPU), and checks them with rpmlint, which must report no error and no
 # warning, its files against INSTALL.md and the module's hardening
 # (tests/check_hardening.sh). Regina then loads the module as
@@ -26,13 +27,18 @@ top=$PWD/build-rpm
 [ "$rpm_arch" = "$native" ] || top=$PWD/build-rpm-$rpm_arch
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
-source_tree_tar -z --transform "s,^\./,tolmiran-$version/," \
+source_tree_tar --transform "s,^\./,tolmiran-$version/," | reproducible_gzip \
   >"$top/SOURCES/tolmiran-$version.tar.gz"
 # On Debian, rpm comes without a distribution's build configuration. The
 # one piece of it the build file relies on, a debuginfo package made from
 # every build, is added the way Fedora's and SUSE's configurations add it;
 # and the build dependencies come from dpkg, not from an rpm database.
-options=(--define "_topdir $top")
+# Every time in the packages is SOURCE_DATE_EPOCH (the build time and the
+# files' times), and the build machine's name none of this one's: the same
+# tree gives the same RPMs.
+options=(--define "_topdir $top"
+  --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1"
+  --define "_buildhost tolmiran.build")
 if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
   cat >"$top/distribution.macros" <<'MACROS'
 %install %{?buildsubdir:%{debug_package}}\
