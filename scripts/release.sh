@@ -20,13 +20,21 @@
 # fixed here, so that the same commit released again, anywhere, gives the
 # same bytes. The test suite is not run: the test command builds each file
 # through the same scripts. Prints each file made and its size.
-# usage: release.sh [--out DIR] [COMMIT]   (DIR: dist; COMMIT: HEAD)
+# usage: release.sh [--quick] [--out DIR] [COMMIT]   (DIR: dist; COMMIT: HEAD)
+#   --quick  the source tarball and the musl module's alone, with their
+#            SHA256SUMS: what no other step of the test command makes, which
+#            it releases twice (tests/check_release.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 umask 022
 export TZ=UTC LC_ALL=C.UTF-8
 out=dist
+quick=
+if [ "${1:-}" = --quick ]; then
+  quick=yes
+  shift
+fi
 if [ "${1:-}" = --out ]; then
   out=$2
   shift 2
@@ -69,45 +77,47 @@ if ! diff <(tar -tzf "$dist/tolmiran-$version.tar.gz" | sed "s,^tolmiran-$versio
   exit 1
 fi
 
-native=$(dpkg --print-architecture)
-for arch in $(cpu_list); do
-  step "the Debian package for $arch"
-  deb=$(bash scripts/deb.sh "$arch")
-  cp "$deb" "$dist/"
-  if [ "$arch" = "$native" ]; then
-    cp "$(dirname "$deb")/tolmiran_$version.dsc" "$(dirname "$deb")"/tolmiran_"$version".tar.* "$dist/"
-  fi
-done
-
-native_rpm=$(rpm --eval '%{_arch}')
-for arch in $(cpu_list); do
-  cpu_facts "$arch"
-  [ "$cpu_rpm" != - ] || continue
-  step "the RPMs for $cpu_rpm"
-  top=build-rpm
-  [ "$cpu_rpm" = "$native_rpm" ] || top=build-rpm-$cpu_rpm
-  bash scripts/rpm.sh "$cpu_rpm" >"$work/rpm-$cpu_rpm.log"
-  cp "$top"/RPMS/*/*.rpm "$dist/"
-  # Every build makes the same source RPM: the first one's is taken, and
-  # each other one must be that.
-  for srpm in "$top"/SRPMS/*.src.rpm; do
-    if [ -f "$dist/$(basename "$srpm")" ]; then
-      cmp "$srpm" "$dist/$(basename "$srpm")" >&2
-    else
-      cp "$srpm" "$dist/"
+if [ -z "$quick" ]; then
+  native=$(dpkg --print-architecture)
+  for arch in $(cpu_list); do
+    step "the Debian package for $arch"
+    deb=$(bash scripts/deb.sh "$arch")
+    cp "$deb" "$dist/"
+    if [ "$arch" = "$native" ]; then
+      cp "$(dirname "$deb")/tolmiran_$version.dsc" "$(dirname "$deb")"/tolmiran_"$version".tar.* "$dist/"
     fi
   done
-done
 
-step "the Windows DLLs, zip and installer"
-for arch in x86_64 i686; do
-  windows_dll "$arch" "" --target TOLMIRAN
-  tests/check_hardening.sh "build-windows-$arch/TOLMIRAN.DLL" >&2
-done
-tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec \
-  build-windows-{x86_64,i686}/TOLMIRAN.DLL >&2
-bash scripts/windows_zip.sh "$dist" >/dev/null
-cp "$(bash scripts/installer.sh | tail -n 1)" "$dist/"
+  native_rpm=$(rpm --eval '%{_arch}')
+  for arch in $(cpu_list); do
+    cpu_facts "$arch"
+    [ "$cpu_rpm" != - ] || continue
+    step "the RPMs for $cpu_rpm"
+    top=build-rpm
+    [ "$cpu_rpm" = "$native_rpm" ] || top=build-rpm-$cpu_rpm
+    bash scripts/rpm.sh "$cpu_rpm" >"$work/rpm-$cpu_rpm.log"
+    cp "$top"/RPMS/*/*.rpm "$dist/"
+    # Every build makes the same source RPM: the first one's is taken, and
+    # each other one must be that.
+    for srpm in "$top"/SRPMS/*.src.rpm; do
+      if [ -f "$dist/$(basename "$srpm")" ]; then
+        cmp "$srpm" "$dist/$(basename "$srpm")" >&2
+      else
+        cp "$srpm" "$dist/"
+      fi
+    done
+  done
+
+  step "the Windows DLLs, zip and installer"
+  for arch in x86_64 i686; do
+    windows_dll "$arch" "" --target TOLMIRAN
+    tests/check_hardening.sh "build-windows-$arch/TOLMIRAN.DLL" >&2
+  done
+  tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec \
+    build-windows-{x86_64,i686}/TOLMIRAN.DLL >&2
+  bash scripts/windows_zip.sh "$dist" >/dev/null
+  cp "$(bash scripts/installer.sh | tail -n 1)" "$dist/"
+fi
 
 step "the module for musl"
 musl_module build-musl
