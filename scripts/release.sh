@@ -54,7 +54,9 @@ finish() {
 trap finish EXIT
 tree=$work/tolmiran
 mkdir "$tree"
-git archive "$commit" | tar -xf - -C "$tree"
+# Modes from the umask (022 here), not the archive's (git writes 664 and
+# 775 by default, which rpmlint takes for a mistake).
+git archive "$commit" | tar -xf - --no-same-permissions -C "$tree"
 cd "$tree"
 source scripts/cpus.sh
 source scripts/configure_build.sh
