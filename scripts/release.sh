@@ -99,15 +99,9 @@ if [ -z "$quick" ]; then
     [ "$cpu_rpm" = "$native_rpm" ] || top=build-rpm-$cpu_rpm
     bash scripts/rpm.sh "$cpu_rpm" >"$work/rpm-$cpu_rpm.log"
     cp "$top"/RPMS/*/*.rpm "$dist/"
-    # Every build makes the same source RPM: the first one's is taken, and
-    # each other one must be that.
-    for srpm in "$top"/SRPMS/*.src.rpm; do
-      if [ -f "$dist/$(basename "$srpm")" ]; then
-        cmp "$srpm" "$dist/$(basename "$srpm")" >&2
-      else
-        cp "$srpm" "$dist/"
-      fi
-    done
+    # The source RPM of this machine's build: a cross build's holds the
+    # cross toolchain's options in the build script it carries.
+    [ "$cpu_rpm" != "$native_rpm" ] || cp "$top"/SRPMS/*.src.rpm "$dist/"
   done
 
   step "the Windows DLLs, zip and installer"
