@@ -6,8 +6,9 @@
 # runs a test program under Wine that loads it, resolves VESKIN both ways and
 # compares its answers with the Linux build's, runs every REXX test through
 # Regina for Windows, packs both DLLs with the documentation into
-# TOLMIRAN-VERSION-windows.zip, and builds the installer
-# (scripts/installer.sh) and checks it: installed over an earlier version,
+# TOLMIRAN-VERSION-windows.zip (scripts/windows_zip.sh), and builds the
+# installer (scripts/installer.sh), each twice to the same bytes, and checks
+# it: installed over an earlier version,
 # used by each Regina, uninstalled without a trace. Wine's server and
 # services are stopped before the script ends.
 set -euo pipefail
@@ -176,6 +177,11 @@ echo "packed again elsewhere, under umask 077, TZ=Asia/Kolkata, LC_ALL=C.UTF-8: 
 
 echo "== the Windows installer"
 installer=$(bash scripts/installer.sh | tail -n 1)
+# Built again under another umask and time zone: the same bytes.
+cp "$installer" "$work/first-installer.exe"
+(umask 077; TZ=Asia/Kolkata bash scripts/installer.sh >/dev/null)
+cmp "$installer" "$work/first-installer.exe" || { echo "FAIL: the installer built twice differs"; exit 1; }
+echo "built again under umask 077 and TZ=Asia/Kolkata: the same bytes"
 older=$(bash scripts/installer.sh 0.9.0 | tail -n 1)  # an earlier version to upgrade
 bash tests/windows/check_installer.sh "$installer" "$older" "$linux_build/call_cases"
 echo "windows check: passed"
