@@ -14,10 +14,10 @@ source scripts/test_runner.sh
 top=build-matrix
 mkdir -p "$top"
 
-configuration() {  # configuration NAME [CMAKE ARGS...]
+configuration() {  # [build_with=FUNCTION] configuration NAME [CMAKE ARGS...]
   local name=$1
   shift
-  if checks_build "$top/$name" "$@" 2>/dev/null; then
+  if "${build_with:-checks_build}" "$top/$name" "$@" 2>/dev/null; then
     echo "$name: built, no warning"
     tests/check_hardening.sh "$top/$name/libTOLMIRAN.so" | sed "s|^|$name: |" ||
       { echo "$name: FAILED"; return 1; }
@@ -37,12 +37,10 @@ configuration gcc-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
 )
 configuration clang-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 
-configuration musl -DCMAKE_TOOLCHAIN_FILE=cmake/musl.cmake -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF \
-  -DTOLMIRAN_BENCHMARKS=OFF --target TOLMIRAN
-needed=$(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ "$needed" = libc.so ] ||
-  { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone"; exit 1; }
-echo "musl: the module needs $needed alone"
+# The module for musl, built as a release takes it (musl_module), which
+# fails unless it needs musl's libc.so alone.
+build_with=musl_module configuration musl
+echo "musl: the module needs $(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') alone"
 # Every REXX test but the code page's (which builds glibc locales), the
 # clock rows checked at the true clock against the core.
 echo "musl: Regina 3.9.5 on musl runs the REXX tests:"

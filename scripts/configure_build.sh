@@ -41,3 +41,27 @@ checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
     -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON \
     -DTOLMIRAN_INTERPRETERS="$(IFS=';'; echo "${installed[*]}")" "$@"
 }
+
+# windows_dll ARCH [DIR [CMAKE_ARGUMENT...] [--target NAME...]]
+#   cross-builds DIR (build-windows-ARCH)/TOLMIRAN.DLL for Windows on ARCH
+#   (x86_64, i686) with MinGW-w64, as the checks, the zip and the installer
+#   take it; the whole build (the test program for Wine too) unless targets
+#   are named.
+windows_dll() {
+  local arch=$1 dir=${2:-build-windows-$1}
+  shift $(($# < 2 ? $# : 2))
+  checks_build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF "$@"
+}
+
+# musl_module DIR: builds DIR/libTOLMIRAN.so for musl on x86-64
+#   (cmake/musl.cmake), the module alone; fails unless it needs musl's C
+#   library and nothing else.
+musl_module() {
+  local needed
+  checks_build "$1" -DCMAKE_TOOLCHAIN_FILE=cmake/musl.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF --target TOLMIRAN || return 1
+  needed=$(readelf -d "$1/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [ "$needed" = libc.so ] ||
+    { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone"; return 1; }
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a copy of the source tree (dpkg-buildpackage
-# writes beside the tree it builds) and checks it with lintian, which must
+# Builds the Debian package, and for this machine's CPU the Debian source
+# package, from a copy of the source tree (dpkg-buildpackage writes beside
+# the tree it builds), all time stamps SOURCE_DATE_EPOCH, and checks them
+# with lintian, which must
 # report no error and no warning, its files against INSTALL.md, and the
 # packaged module's hardening (tests/check_hardening.sh). Prints
 # the path of the .deb.
@@ -24,9 +26,11 @@ rm -rf "$out"
 mkdir -p "$tree"
 source_tree_tar | tar -xf - -C "$tree"
 
-build=(dpkg-buildpackage -us -uc -b)
+# For this machine the source package too (the .dsc and the tarball
+# beside it), which lintian checks with the binary one.
+build=(dpkg-buildpackage -us -uc)
 if [ "$arch" != "$native" ]; then
-  build+=(-a "$arch" -d -Pcross,nocheck)
+  build+=(-b -a "$arch" -d -Pcross,nocheck)
   # The target's libc6 need not be installed, nor installable: its version
   # can lag the build machine's, which multiarch does not allow. Unpacked,
   # it tells dpkg-shlibdeps the dependency its symbols call for.
@@ -37,6 +41,7 @@ fi
 (cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||
   { tail -n 40 "$out/build.log" >&2; exit 1; }
 changes=$(ls "$out"/tolmiran_"$version"_"$arch".changes)
+[ "$arch" != "$native" ] || ls "$out/tolmiran_$version.dsc" >/dev/null
 lintian --fail-on error,warning "$changes" >"$out/lintian.log" 2>&1 ||
   { cat "$out/lintian.log" >&2; echo "lintian: errors or warnings" >&2; exit 1; }
 deb=$(ls "$out"/tolmiran_"$version"_"$arch".deb)

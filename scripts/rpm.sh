@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the RPM, its debuginfo package and the source RPM from a tarball of
-# the source tree, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
+# the source tree (the release's source tarball when run on a release's
+# tree), every time stamp SOURCE_DATE_EPOCH, with rpmbuild in build-rpm/ (build-rpm-ARCH/ for another
 # CPU), and checks them with rpmlint, which must report no error and no
 # warning, its files against INSTALL.md and the module's hardening
 # (tests/check_hardening.sh). Regina then loads the module as
@@ -26,13 +27,32 @@ top=$PWD/build-rpm
 [ "$rpm_arch" = "$native" ] || top=$PWD/build-rpm-$rpm_arch
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
-source_tree_tar -z --transform "s,^\./,tolmiran-$version/," \
+source_tree_tar --transform "s,^\./,tolmiran-$version/," | reproducible_gzip \
   >"$top/SOURCES/tolmiran-$version.tar.gz"
+# The source RPM keeps its files' modes: the same whatever the umask.
+chmod 0644 "$top/SOURCES/tolmiran-$version.tar.gz"
 # On Debian, rpm comes without a distribution's build configuration. The
 # one piece of it the build file relies on, a debuginfo package made from
 # every build, is added the way Fedora's and SUSE's configurations add it;
 # and the build dependencies come from dpkg, not from an rpm database.
-options=(--define "_topdir $top")
+# Every time in the packages is SOURCE_DATE_EPOCH (the build time and the
+# files' times), and the build machine's name none of this one's: the same
+# tree gives the same RPMs.
+# rpmbuild writes its folders' paths into the source RPM (the build
+# scripts it holds) and, through the debugging data, into the modules'
+# build IDs. As root it runs in a mount namespace of its own in which
+# build-rpm/ is /srv, so that where the tree lies leaves no trace; the
+# namespace, and the mount with it, ends with rpmbuild.
+rpm_top=$top
+in_fixed_folder=()
+if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+  rpm_top=/srv
+  in_fixed_folder=(unshare --mount --propagation private
+    sh -c 'mount --bind "$0" /srv && exec "$@"' "$top")
+fi
+options=(--define "_topdir $rpm_top"
+  --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1"
+  --define "_buildhost tolmiran.build")
 if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
   cat >"$top/distribution.macros" <<'MACROS'
 %install %{?buildsubdir:%{debug_package}}\
@@ -60,7 +80,7 @@ if [ "$rpm_arch" != "$native" ]; then
     --define "__strip $tools/strip" --define "__objcopy $tools/objcopy"
     --define "__objdump $tools/objdump")
 fi
-rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
+"${in_fixed_folder[@]}" rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
 for rpm_file in "$top"/RPMS/*/*.rpm; do

@@ -9,7 +9,9 @@
 # systems ship for it, its RPM; (as root) the module installed the two ways
 # a user would; the RPM with its rpmlint check; and, beside those, the
 # Windows DLLs under Wine with every REXX test through Regina for Windows,
-# the Windows zip and installer.
+# the Windows zip and installer. Every file of a release is built on the
+# way by the scripts scripts/release.sh calls; the source and musl tarballs,
+# which only a release makes, are released twice and must be alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -21,6 +23,7 @@ step Regina 3.9.5;      scripts/regina.sh
 step build;             scripts/build.sh
 step suite;             run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh
+step release, twice;    tests/check_release.sh
 
 # The Windows check runs one Wine program at a time, mostly on one core: it
 # goes on beside the steps that follow (none of which runs a test in build/),

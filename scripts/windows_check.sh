@@ -6,8 +6,9 @@
 # runs a test program under Wine that loads it, resolves VESKIN both ways and
 # compares its answers with the Linux build's, runs every REXX test through
 # Regina for Windows, packs both DLLs with the documentation into
-# TOLMIRAN-VERSION-windows.zip, and builds the installer
-# (scripts/installer.sh) and checks it: installed over an earlier version,
+# TOLMIRAN-VERSION-windows.zip (scripts/windows_zip.sh), and builds the
+# installer (scripts/installer.sh), each twice to the same bytes, and checks
+# it: installed over an earlier version,
 # used by each Regina, uninstalled without a trace. Wine's server and
 # services are stopped before the script ends.
 set -euo pipefail
@@ -47,13 +48,6 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
   i386_emulated=yes
 fi
 
-build_dll() {  # build_dll ARCH [DIR [--target NAME]]: DIR (build-windows-ARCH)/TOLMIRAN.DLL, warnings as errors
-  local arch=$1 dir=${2:-build-windows-$1}
-  shift $(($# < 2 ? $# : 2))
-  checks_build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF "$@"
-}
-
 check_exports() {  # check_exports ARCH
   local exports names base count veskin
   exports=$("$1-w64-mingw32-objdump" -p "build-windows-$1/TOLMIRAN.DLL" |
@@ -79,7 +73,7 @@ check_exports() {  # check_exports ARCH
 # A second build of the DLL alone, in another folder some seconds later,
 # must give the same bytes: nothing of the time or place of a build is in it.
 check_reproducible() {  # check_reproducible ARCH
-  build_dll "$1" "$work/again-$1" --target TOLMIRAN
+  windows_dll "$1" "$work/again-$1" --target TOLMIRAN
   cmp "build-windows-$1/TOLMIRAN.DLL" "$work/again-$1/TOLMIRAN.DLL" ||
     { echo "FAIL: two builds of the $1 DLL differ"; exit 1; }
   echo "built again in another folder: the same bytes"
@@ -99,7 +93,7 @@ calls=$PWD/tests/calls.tsv
 # 0x83 0x25 holds a "%" that starts no directive.
 printf "\t'12/25/95', '\x83%%d'\t\n" >"$work/double_byte.tsv"
 for arch in x86_64 i686; do
-  build_dll "$arch"
+  windows_dll "$arch"
   echo "== export table of the $arch TOLMIRAN.DLL"
   check_exports "$arch"
   echo "== hardening of the $arch TOLMIRAN.DLL"
@@ -174,22 +168,20 @@ echo "== the version in each DLL's version resource"
 tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec build-windows-{x86_64,i686}/TOLMIRAN.DLL
 
 echo "== TOLMIRAN-$version-windows.zip"
-zip_name=TOLMIRAN-$version-windows
-staging=$work/zip
-mkdir -p "$staging/$zip_name"/{x86_64,i686,examples,docs}
-cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
-cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"
-cp README.md LICENSE "$staging/$zip_name/"
-cp docs/*.md "$staging/$zip_name/docs/"
-cp examples/* "$staging/$zip_name/examples/"
-mkdir -p build-windows
-zip_path=$PWD/build-windows/$zip_name.zip
-rm -f "$zip_path"
-(cd "$staging" && zip -qrX "$zip_path" "$zip_name")
-bash tests/windows/check_zip.sh "$zip_path"
+zip_path=$(bash scripts/windows_zip.sh | tail -n 1)
+# Packed again elsewhere, under another umask, time zone and locale: the
+# same bytes, as a release made twice must be.
+again=$(umask 077; TZ=Asia/Kolkata LC_ALL=C.UTF-8 bash scripts/windows_zip.sh "$work/zip-again" | tail -n 1)
+cmp "$zip_path" "$again" || { echo "FAIL: the zip packed twice differs"; exit 1; }
+echo "packed again elsewhere, under umask 077, TZ=Asia/Kolkata, LC_ALL=C.UTF-8: the same bytes"
 
 echo "== the Windows installer"
 installer=$(bash scripts/installer.sh | tail -n 1)
+# Built again under another umask and time zone: the same bytes.
+cp "$installer" "$work/first-installer.exe"
+(umask 077; TZ=Asia/Kolkata bash scripts/installer.sh >/dev/null)
+cmp "$installer" "$work/first-installer.exe" || { echo "FAIL: the installer built twice differs"; exit 1; }
+echo "built again under umask 077 and TZ=Asia/Kolkata: the same bytes"
 older=$(bash scripts/installer.sh 0.9.0 | tail -n 1)  # an earlier version to upgrade
 bash tests/windows/check_installer.sh "$installer" "$older" "$linux_build/call_cases"
 echo "windows check: passed"
