@@ -2,8 +2,9 @@
 # As root: installs the module the two ways a user would, `cmake --install`
 # and the Debian package (built by scripts/deb.sh), and runs a REXX program
 # against each with nothing set up, under regina and, where it is built,
-# ooRexx, and the package's autopkgtest against the installed package. Each puts its files where INSTALL.md says; its removal steps, and
-# removing the package, must leave none of them behind. Whatever was
+# ooRexx, and the package's autopkgtest against the installed package. Each
+# puts its files where INSTALL.md says; its removal steps, and removing the
+# package, must leave none of them behind. Whatever was
 # installed before is put back afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,13 +77,14 @@ package=$(bash scripts/deb.sh)
 [ -n "$package_before" ] && dpkg -r tolmiran >/dev/null
 apt-get install -y -qq "$package" >/dev/null 2>&1
 check "apt-get install $(basename "$package")"
-# The package's own test, which autopkgtest runs (debian/tests/installed):
-# the call table's rows without a clock and the examples, against the
-# package as installed.
-mkdir -p "$work/autopkgtest"
-AUTOPKGTEST_TMP=$work/autopkgtest sh debian/tests/installed >"$work/autopkgtest.log" 2>&1 ||
+# The package's own test (debian/tests/installed: the call table's rows
+# without a clock and the examples), run by Debian's autopkgtest against the
+# package as installed, from the commit's clean tree.
+mkdir -p "$work/source"
+git archive HEAD | tar -xf - -C "$work/source"
+autopkgtest --no-built-binaries "$work/source" -- null >"$work/autopkgtest.log" 2>&1 ||
   { cat "$work/autopkgtest.log"; echo "FAIL: the package's autopkgtest"; exit 1; }
-grep -E '^(call table|examples):' "$work/autopkgtest.log"
+grep -E '^(call table|examples):|^installed +PASS' "$work/autopkgtest.log" | sort -u
 files=$(dpkg -L tolmiran | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 apt-get remove -y -qq tolmiran >/dev/null 2>&1
 left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done || true)

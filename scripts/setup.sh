@@ -21,6 +21,7 @@ test_packages=(
   clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
   libncurses-dev                 # building ooRexx from its source
   dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
+  autopkgtest                    # the package's own test, against it installed
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip nsis                 # the Windows zip and installer
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
