@@ -22,8 +22,7 @@ if [ "$module_dir" = none ]; then
   # The run means something only where the interpreter finds no installed
   # module: ask the interpreter itself, whose loader (Wine's DLL search, a
   # foreign CPU's or musl's) is not the one ldconfig speaks for.
-  if "$here/../rexx/rexx.sh" - "$here/../rexx/print.rexx" "VESKIN('12/25/95')" 2>/dev/null |
-       grep -qxE '[0-9]+'; then
+  if [ "$("$here/../rexx/rexx.sh" - "$here/../rexx/finds_module.rexx" 2>/dev/null)" = found ]; then
     echo "skipped: ${TOLMIRAN_INTERPRETER:-regina} finds an installed module"
     exit 77
   fi
