@@ -16,22 +16,23 @@ mkdir -p "$locales"
 localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
 [ -d "$locales/ja_JP.SJIS" ] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
 
-# Then the lengths of two results that end in a lone 0x83: after 253 and
-# after 254 other bytes. As a lead byte it needs the room of a whole
-# character, which 254 bytes leave no more of.
-expression="c2x(VESKIN('12/25/95', '83'x || '%d' || '83'x || '40'x || '%Y'))"
+# The call of tests/code_page.tsv, then the lengths of two results that end
+# in a lone 0x83: after 253 and after 254 other bytes. As a lead byte it
+# needs the room of a whole character, which 254 bytes leave no more of.
+read -r pattern single double < <(awk -F'\t' '!/^#/ && $1 != "pattern"' "$here/../code_page.tsv")
+[ -n "$double" ] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+expression="c2x(VESKIN('12/25/95', '$pattern'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 254) || '83'x))"
 utf8=$(LC_ALL=C.UTF-8 "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 mkdir -p "$2/no_locales"
 missing=$(LOCPATH=$2/no_locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
-# UTF-8: 83 "25" 83 40 "1995"; Shift_JIS: 83 "%d" 83 40 "1995".
-chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS)
-chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8)
-if [ "$utf8" != "833235834031393935 254 255" ] || [ "$sjis" != "832564834031393935 254 0" ] ||
-   [ "$missing" != "833235834031393935 254 255" ] ||
-   [ "$chosen" != "832564834031393935" ] || [ "$chosen_utf8" != "833235834031393935" ]; then
+chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS "$pattern")
+chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8 "$pattern")
+if [ "$utf8" != "$single 254 255" ] || [ "$sjis" != "$double 254 0" ] ||
+   [ "$missing" != "$single 254 255" ] ||
+   [ "$chosen" != "$double" ] || [ "$chosen_utf8" != "$single" ]; then
   echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;"
   echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8"
   exit 1
