@@ -1,11 +1,11 @@
 # Cross-building for Linux on another CPU with Debian's cross compilers:
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake -DTOLMIRAN_CPU=s390x
-# TOLMIRAN_CPU is a Debian architecture named in scripts/cpus.tsv, whose row
+# TOLMIRAN_CPU is a Debian architecture named in scripts/lib/cpus.tsv, whose row
 # gives the cross triple and the qemu-user emulator that runs the programs.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOLMIRAN_CPU)
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scripts/cpus.tsv rows REGEX "^${TOLMIRAN_CPU}\t")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/cpus.tsv rows REGEX "^${TOLMIRAN_CPU}\t")
 if(NOT TOLMIRAN_CPU OR NOT rows)
-  message(FATAL_ERROR "TOLMIRAN_CPU must name a CPU of scripts/cpus.tsv, not '${TOLMIRAN_CPU}'")
+  message(FATAL_ERROR "TOLMIRAN_CPU must name a CPU of scripts/lib/cpus.tsv, not '${TOLMIRAN_CPU}'")
 endif()
 string(REPLACE "\t" ";" row "${rows}")
 list(GET row 2 triple)

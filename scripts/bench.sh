@@ -2,7 +2,7 @@
 # Runs the benchmarks RUNS times (default 3) and prints, for each run, the
 # targets as ratios measured side by side in that run and whether each
 # holds; then each ratio's spread over the runs, and the core functions
-# beside the C library's. Where ooRexx is installed (scripts/oorexx.sh), each
+# beside the C library's. Where ooRexx is installed (scripts/build_oorexx.sh), each
 # run also times it: VESKIN loaded by `::requires 'TOLMIRAN' LIBRARY` beside
 # no-op routines of ooRexx's typed and classic kinds loaded the same way
 # (bench/oorexx_calls.rex), and VESKIN and a registered no-op reached through
@@ -16,7 +16,8 @@ iterations=${2:-200000}
 scripts/setup.sh bench
 BUILD_DIR=build-bench scripts/build.sh -DTOLMIRAN_TESTS=OFF
 out=build-bench/bench
-oorexx=$(bash scripts/oorexx.sh --installed || true)
+source scripts/lib/interpreters.sh
+oorexx=$( (interpreter oorexx 2>/dev/null && echo "${rexx_command[1]}") || true)
 [ -f "$out/libNOOPPACKAGE.so" ] || oorexx=""
 [ -n "$oorexx" ] || echo "ooRexx or its no-op package is not here: its rows are left out"
 oorexx_run=(tests/rexx/hosts/oorexx.sh "$oorexx" "$PWD/build-bench:$PWD/$out")

@@ -4,5 +4,5 @@
 # arguments override those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
+source scripts/lib/configure_build.sh
 checks_build "${BUILD_DIR:-build}" "$@"

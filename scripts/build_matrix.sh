@@ -9,8 +9,8 @@
 # without GoogleTest or Google Benchmark, which must still build the module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
-source scripts/test_runner.sh
+source scripts/lib/configure_build.sh
+source scripts/lib/test_runner.sh
 top=build-matrix
 mkdir -p "$top"
 

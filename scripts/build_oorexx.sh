@@ -2,14 +2,18 @@
 # Builds Open Object Rexx from the source kept beside the project and installs
 # it under its own prefix, never /usr or /usr/local, so that Regina's `rexx`
 # stays the one on PATH. An install of the same version is reused.
-# usage: oorexx.sh              prints the prefix's rexx when done
-#        oorexx.sh --installed  prints it if this version is installed, else
-#                               fails; builds nothing
-# The prefix is $OOREXX_PREFIX, or /opt/oorexx-5.3.0.
+# Its build needs ncurses' headers, installed first where missing.
+# usage: build_oorexx.sh    prints the prefix's rexx when done
+# The version and prefix are scripts/lib/interpreters.sh's ($OOREXX_PREFIX,
+# or /opt/oorexx-VERSION).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=5.3.0
-prefix=${OOREXX_PREFIX:-/opt/oorexx-$version}
+source scripts/lib/interpreters.sh
+source scripts/lib/packages.sh
+source scripts/lib/rxapi.sh
+version=$oorexx_version
+prefix=$oorexx_prefix
+sha256=aedbd8b33bf5572b94da5cc49f7f7a716589585f0d4185257e745e64d10a91e2
 source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 installed_version() {
@@ -18,12 +22,11 @@ installed_version() {
   "$prefix/bin/rexx" -v 2>/dev/null | grep -q "Open Object Rexx Version $version"
 }
 
-if [ "${1:-}" = --installed ]; then
-  installed_version && echo "$prefix/bin/rexx"
-  exit
-fi
 if ! installed_version; then
+  need_packages libncurses-dev
   [ -n "$source_archive" ] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
+  echo "$sha256  $source_archive" | sha256sum -c --quiet ||
+    { echo "$source_archive: sha256 differs" >&2; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   tar -xzf "$source_archive" -C "$work"
@@ -34,8 +37,8 @@ if ! installed_version; then
   # runtime folder of its own, so that the one it starts can be stopped.
   mkdir -p "$work/runtime"
   XDG_RUNTIME_DIR=$work/runtime cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
-    { bash scripts/stop_rxapi.sh "$work/runtime"; tail -n 30 "$work/build.log"; exit 1; }
-  bash scripts/stop_rxapi.sh "$work/runtime"
+    { stop_rxapi "$work/runtime"; tail -n 30 "$work/build.log"; exit 1; }
+  stop_rxapi "$work/runtime"
   cmake --install "$work/build" >/dev/null
   installed_version || { echo "ooRexx $version did not install under $prefix" >&2; exit 1; }
 fi

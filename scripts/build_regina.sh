@@ -4,22 +4,21 @@
 # regina 3.6 stays the one on PATH):
 #   linux            $REGINA_PREFIX/bin/regina, with an rpath to its own
 #                    library so that it never loads Debian's 3.6 one
-#   windows-x86_64   $REGINA_PREFIX/windows-x86_64/regina.exe + regina.dll
-#   windows-i686     likewise for 32-bit Windows
+#   windows-ARCH     $REGINA_PREFIX/windows-ARCH/regina.exe + regina.dll, for
+#                    each Windows target
 #   linux-musl       $REGINA_PREFIX/musl/bin/regina, built with musl-gcc:
 #                    Regina as Alpine and other musl systems run it
 # The Windows builds are cross-built with MinGW-w64 from the file list of
 # Regina's own Windows makefile, linked so that only Windows system DLLs
 # are needed. A build of the same source is reused.
-# usage: regina.sh [TARGET...]      (default: all four); prints the prefix
-#        regina.sh --installed [linux-musl]
-#                                   prints the Linux (or musl) regina if it
-#                                   is built, else fails; builds nothing
-# The prefix is $REGINA_PREFIX, or /opt/regina-3.9.5.
+# usage: build_regina.sh [TARGET...]   (default: all of them); prints the prefix
+# The version and prefix are scripts/lib/interpreters.sh's ($REGINA_PREFIX,
+# or /opt/regina-VERSION); the Windows targets are scripts/lib/windows.tsv's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=3.9.5
-prefix=${REGINA_PREFIX:-/opt/regina-$version}
+source scripts/lib/interpreters.sh
+version=$regina_version
+prefix=$regina_prefix
 sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
 archive=$(ls ../shared/vendor/regina-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
@@ -54,8 +53,9 @@ build_linux() {  # build_linux [musl]
 # regina.exe that loads it (the static rexx.exe cannot load function DLLs).
 build_windows() {  # build_windows ARCH
   source_tree
-  local arch=$1 cc="$1-w64-mingw32-gcc" out=$prefix/windows-$1 bits=64 mt=win64 def=w64
-  [ "$arch" = i686 ] && { bits=32; mt=win32; def=w32; }
+  local arch=$1 cc="$1-w64-mingw32-gcc" out=$prefix/windows-$1
+  windows_facts "$arch"
+  local bits=$windows_bits mt=win$windows_bits def=w$windows_bits
   local dir=$work/windows-$arch src=$work/src
   mkdir -p "$dir" "$out"
   local flags=(-O2 -funsigned-char -I"$src" -DWIN32 -DHAVE_PROTO -DRXSOCKET=5757
@@ -89,7 +89,7 @@ build_windows() {  # build_windows ARCH
     echo "LIBRARY regina.dll"
     echo "EXPORTS"
     for name in $exports; do
-      if [ "$arch" = i686 ]; then
+      if [ "$bits" = 32 ]; then
         awk -v n="$name" '$2 == "T" && ($3 == "_" n || index($3, "_" n "@") == 1) {
           print substr($3, 2); exit }' "$dir/symbols.txt"
       else
@@ -99,7 +99,7 @@ build_windows() {  # build_windows ARCH
   } >"$dir/regina.def"
   # clock_gettime comes from winpthread, linked in like the C runtime.
   local link=(-static -static-libgcc)
-  if [ "$arch" = i686 ]; then
+  if [ "$bits" = 32 ]; then
     "$cc" -shared -o "$dir/regina.dll" "${objects[@]}" "$dir/regina.def" -Wl,--kill-at \
       "${link[@]}" -ladvapi32 -lwsock32 -lpthread
     "$arch-w64-mingw32-dlltool" -k -d "$dir/regina.def" -l "$dir/libregina.a" -D regina.dll
@@ -111,16 +111,9 @@ build_windows() {  # build_windows ARCH
   cp "$dir/regina.exe" "$dir/regina.dll" "$out/"
 }
 
-if [ "${1:-}" = --installed ]; then
-  case "${2:-linux}" in
-    linux) built linux && echo "$prefix/bin/regina" ;;
-    linux-musl) built linux-musl && echo "$prefix/musl/bin/regina" ;;
-    *) exit 2 ;;
-  esac
-  exit
-fi
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(linux windows-x86_64 windows-i686 linux-musl)
+[ "${#targets[@]}" -gt 0 ] ||
+  mapfile -t targets < <(echo linux; echo linux-musl; windows_targets | sed 's/^/windows-/')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
@@ -129,8 +122,7 @@ for target in "${targets[@]}"; do
     case "$target" in
       linux) build_linux ;;
       linux-musl) build_linux musl ;;
-      windows-x86_64) build_windows x86_64 ;;
-      windows-i686) build_windows i686 ;;
+      windows-*) build_windows "${target#windows-}" ;;
       *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     echo "$sha256" >"$prefix/.built-$target"

@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# Linux on other CPUs, each a row of scripts/cpus.tsv: cross-builds the
+# Linux on other CPUs, each a row of scripts/lib/cpus.tsv: cross-builds the
 # module, the unit tests (with GoogleTest built from Debian's source), the
 # concurrency test and the call-cases program with warnings as errors, and
 # runs them under qemu-user: the unit and concurrency tests, every REXX test
 # of the suite through that CPU's own Debian Regina (the call table's clock
 # rows under its own libfaketime), and the call cases, whose answers must be
-# those of the x86-64 build. Then builds that CPU's Debian package
+# those of this machine's build. Then builds that CPU's Debian package
 # (scripts/deb.sh ARCH) and has its Regina find the module where the package
 # puts it, in a root of that CPU's own packages, and where RPM systems ship
 # for the CPU, its RPM (scripts/rpm.sh RPM_ARCH). Two CPUs are checked at a
 # time; each one's report is printed whole when it is done.
 # usage: cross_check.sh [ARCH...]   (Debian architectures; default: every
-#                                    one of scripts/cpus.tsv but this machine's)
+#                                    one of scripts/lib/cpus.tsv but this machine's)
 #        cross_check.sh --cpu ARCH   (one CPU's check alone, as the above runs it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
-source scripts/test_runner.sh
-source scripts/cpus.sh
+source scripts/lib/configure_build.sh
+source scripts/lib/test_runner.sh
+source scripts/lib/cpus.sh
 host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross
 mkdir -p "$TOLMIRAN_CROSS"
@@ -49,7 +49,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local unit_tests=(unit_tests unit_tests_wrong_answer call_cases_wrong_answer)
   # qemu-i386 on some hosts never returns from starting a thread (a program
   # that starts and joins one hangs): there the concurrency test, which the
-  # x86-64 suite also runs, is said to be left out rather than left to hang.
+  # suite here also runs, is said to be left out rather than left to hang.
   if timeout 60 "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/tests/thread_start"; then
     run_tests "unit and concurrency tests" concurrency "${unit_tests[@]}"
   else
@@ -62,10 +62,10 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local answers=$dir/answers
   if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \
        --check "$calls" >"$answers" && diff "$answers" "$TOLMIRAN_CROSS/host_answers"; then
-    echo "call cases: $(wc -l <"$answers") answers, the table's and the same as on x86-64"
+    echo "call cases: $(wc -l <"$answers") answers, the table's and the same as on this machine"
   else
     cat "$answers"
-    echo "FAIL: $arch answers differently from x86-64"
+    echo "FAIL: $arch answers differently from this machine"
     failures=$((failures + 1))
   fi
   # The same calls through the routine the package table names VESKIN.

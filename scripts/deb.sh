@@ -8,13 +8,13 @@
 # the path of the .deb.
 # usage: deb.sh [ARCH]
 #   no ARCH, or this machine's: a native build in build-deb/
-#   another CPU of scripts/cpus.tsv: a cross build in build-deb-ARCH/, with
+#   another CPU of scripts/lib/cpus.tsv: a cross build in build-deb-ARCH/, with
 #   Debian's cross compiler and without the tests (they run under qemu
 #   instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/cpus.sh
-source scripts/source_tree.sh
+source scripts/lib/cpus.sh
+source scripts/lib/source_tree.sh
 native=$(dpkg --print-architecture)
 arch=${1:-$native}
 cpu_facts "$arch"

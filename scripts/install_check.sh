@@ -45,8 +45,8 @@ cp examples/check_install.rexx "$work/check.rexx"
 chmod -R a+rX "$work"
 
 check() {  # check WHAT: the installed module, found with nothing set up
-  local interpreters=(regina)
-  bash scripts/oorexx.sh --installed >/dev/null && interpreters+=(oorexx)
+  local interpreters
+  mapfile -t interpreters < <(installed_interpreters installed)
   for interpreter in "${interpreters[@]}"; do
     local runner=(env "TOLMIRAN_INTERPRETER=$interpreter" bash "$PWD/tests/rexx/rexx.sh" -)
     if ! (cd / && env -i PATH=/usr/bin:/bin HOME=/tmp "${runner[@]}" "$work/check.rexx"); then

@@ -8,12 +8,10 @@
 #                                 project's (the check of an upgrade uses one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
+source scripts/lib/configure_build.sh
 version=${1:-$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)}
-source scripts/source_tree.sh
-for arch in x86_64 i686; do
-  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
-done
+source scripts/lib/source_tree.sh
+source scripts/lib/windows.sh
 mkdir -p build-windows
 installer=$PWD/build-windows/TOLMIRAN-$version-installer.exe
 # The installer keeps each file's time: every file it takes is a copy dated
@@ -21,11 +19,16 @@ installer=$PWD/build-windows/TOLMIRAN-$version-installer.exe
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 stage_documents "$staging"
-cp build-windows-x86_64/TOLMIRAN.DLL "$staging/TOLMIRAN64.DLL"
-cp build-windows-i686/TOLMIRAN.DLL "$staging/TOLMIRAN32.DLL"
+# Each target's DLL goes to the installer as DLL32 or DLL64, by its width.
+dlls=()
+for arch in $(windows_targets); do
+  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
+  windows_facts "$arch"
+  cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/TOLMIRAN$windows_bits.DLL"
+  dlls+=("-DDLL$windows_bits=$staging/TOLMIRAN$windows_bits.DLL")
+done
 date_files "$staging"
 # Warnings as errors: makensis warns of what Windows would do wrong.
-makensis -V2 -WX -DVERSION="$version" -DSOURCE="$staging" \
-  -DDLL64="$staging/TOLMIRAN64.DLL" -DDLL32="$staging/TOLMIRAN32.DLL" \
+makensis -V2 -WX -DVERSION="$version" -DSOURCE="$staging" "${dlls[@]}" \
   -DOUTFILE="$installer" nsis/tolmiran.nsi >&2
 echo "$installer"

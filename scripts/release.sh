@@ -6,13 +6,13 @@
 #   tolmiran-VERSION.tar.gz            the source, what `git archive` holds
 #                                      (and the source the RPMs are built from)
 #   tolmiran_VERSION.dsc, .tar.xz      the Debian source package
-#   tolmiran_VERSION_ARCH.deb          for each CPU of scripts/cpus.tsv (deb.sh)
+#   tolmiran_VERSION_ARCH.deb          for each CPU of scripts/lib/cpus.tsv (deb.sh)
 #   tolmiran-*.ARCH.rpm, .src.rpm      the RPM and its debuginfo package for
 #                                      each CPU whose row names an RPM
 #                                      architecture, and the source RPM (rpm.sh)
 #   TOLMIRAN-VERSION-windows.zip       both DLLs and the pages (windows_zip.sh)
 #   TOLMIRAN-VERSION-installer.exe     the Windows installer (installer.sh)
-#   TOLMIRAN-VERSION-musl-x86_64.tar.gz  the module for musl and the pages
+#   TOLMIRAN-VERSION-musl-CPU.tar.gz   the module for musl (this machine's CPU) and the pages
 #   SHA256SUMS                         the checksum of each of them
 # lintian and rpmlint check the packages and fail the release on any
 # finding; each module's hardening is checked. Every time stamp is the
@@ -23,7 +23,7 @@
 # usage: release.sh [--quick] [--out DIR] [COMMIT]   (DIR: dist; COMMIT: HEAD)
 #   --quick  the source tarball and the musl module's alone, with their
 #            SHA256SUMS: what no other step of the test command makes, which
-#            it releases twice (tests/check_release.sh)
+#            it releases twice (scripts/release_check.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -58,9 +58,10 @@ mkdir "$tree"
 # 775 by default, which rpmlint takes for a mistake).
 git archive "$commit" | tar -xf - --no-same-permissions -C "$tree"
 cd "$tree"
-source scripts/cpus.sh
-source scripts/configure_build.sh
-source scripts/source_tree.sh
+source scripts/lib/cpus.sh
+source scripts/lib/configure_build.sh
+source scripts/lib/source_tree.sh
+source scripts/lib/windows.sh
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec >&2
 dist=$out/$version
@@ -105,12 +106,13 @@ if [ -z "$quick" ]; then
   done
 
   step "the Windows DLLs, zip and installer"
-  for arch in x86_64 i686; do
+  dlls=()
+  for arch in $(windows_targets); do
     windows_dll "$arch" "" --target TOLMIRAN
     tests/check_hardening.sh "build-windows-$arch/TOLMIRAN.DLL" >&2
+    dlls+=("build-windows-$arch/TOLMIRAN.DLL")
   done
-  tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec \
-    build-windows-{x86_64,i686}/TOLMIRAN.DLL >&2
+  tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec "${dlls[@]}" >&2
   bash scripts/windows_zip.sh "$dist" >/dev/null
   cp "$(bash scripts/installer.sh | tail -n 1)" "$dist/"
 fi
@@ -119,7 +121,7 @@ step "the module for musl"
 musl_module build-musl
 tests/check_hardening.sh build-musl/libTOLMIRAN.so >&2
 tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec build-musl/libTOLMIRAN.so >&2
-musl_name=TOLMIRAN-$version-musl-x86_64
+musl_name=TOLMIRAN-$version-musl-$(uname -m)
 mkdir -p "$work/musl/$musl_name"
 cp build-musl/libTOLMIRAN.so "$work/musl/$musl_name/"
 stage_documents "$work/musl/$musl_name"

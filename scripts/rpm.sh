@@ -8,16 +8,16 @@
 # the RPM holds it: this machine's Regina, or for another CPU that CPU's own
 # Debian Regina under qemu (as scripts/cross_check.sh unpacks it). Prints
 # each RPM's path and file list.
-# usage: rpm.sh [ARCH]    RPM's name of a CPU in scripts/cpus.tsv; none:
+# usage: rpm.sh [ARCH]    RPM's name of a CPU in scripts/lib/cpus.tsv; none:
 #                         this machine's
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/cpus.sh
-source scripts/source_tree.sh
+source scripts/lib/cpus.sh
+source scripts/lib/source_tree.sh
 native=$(rpm --eval '%{_arch}')
 rpm_arch=${1:-$native}
 cpu=$(cpu_of_rpm "$rpm_arch") ||
-  { echo "no CPU of scripts/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
+  { echo "no CPU of scripts/lib/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
 cpu_facts "$cpu"
 # rpmlint checks the build file only under this name, in the tree and in
 # the source RPM.

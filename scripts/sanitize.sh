@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and with ThreadSanitizer, and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/test_runner.sh
+source scripts/lib/test_runner.sh
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0
 

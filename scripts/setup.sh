@@ -5,7 +5,9 @@
 #   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/cpus.sh
+source scripts/lib/cpus.sh
+source scripts/lib/packages.sh
+source scripts/lib/windows.sh
 purpose=${1:-test}
 
 run_packages=(
@@ -15,26 +17,33 @@ run_packages=(
 test_packages=(
   binutils                       # nm and objdump for the export checks
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
-  libfaketime libfaketime:i386   # the clock at chosen instants, also for 32-bit Wine
+  libfaketime                    # the clock at chosen instants
   locales                        # a Shift_JIS locale for the code-page test
   strace                         # counting system calls
   clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
-  libncurses-dev                 # building ooRexx from its source
   dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
   autopkgtest                    # the package's own test, against it installed
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip nsis                 # the Windows zip and installer
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine32:i386  # TOLMIRAN.DLL under Wine
   qemu-user                      # other CPUs
   musl-tools                     # the module and Regina on musl
 )
-# Architectures whose own Debian packages the tests use: 32-bit Wine, and
-# each other CPU's own Regina run under qemu, cross-built for with its g++.
-foreign_architectures=(i386)
+# Each Windows target's cross compiler and Wine; each other CPU's cross
+# compiler. The architectures whose own Debian packages the tests use: a
+# Wine's (32-bit Wine is i386's), and each other CPU's, whose own Regina
+# runs under qemu.
+foreign_architectures=()
+for arch in $(windows_targets); do
+  windows_facts "$arch"
+  for package in "${windows_packages[@]}"; do
+    test_packages+=("$package")
+    [[ "$package" != *:* ]] || foreign_architectures+=("${package#*:}")
+  done
+done
 for arch in $(cpu_list --foreign); do
   cpu_facts "$arch"
   test_packages+=("g++-$cpu_triple")
-  [ "$arch" = i386 ] || foreign_architectures+=("$arch")
+  foreign_architectures+=("$arch")
 done
 
 case "$purpose" in
@@ -44,20 +53,9 @@ case "$purpose" in
   *) echo "usage: setup.sh [run|bench|test]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ "${#missing[@]}" -eq 0 ] && exit 0
-if [ "$(id -u)" -ne 0 ]; then
-  echo "missing packages: ${missing[*]} (run as root to install them)" >&2
-  exit 1
-fi
-export DEBIAN_FRONTEND=noninteractive
-if [ "$purpose" = test ]; then
-  for arch in "${foreign_architectures[@]}"; do
+if [ "$purpose" = test ] && [ "$(id -u)" -eq 0 ]; then
+  for arch in $(printf '%s\n' "${foreign_architectures[@]}" | sort -u); do
     dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
   done
 fi
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+need_packages "${packages[@]}"

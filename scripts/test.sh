@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite under Debian's regina,
+# Sets up, installs each interpreter of scripts/lib/interpreters.tsv with
+# its script, builds and runs every test: the suite under Debian's regina,
 # Regina 3.9.5 and ooRexx; the build in every configuration with warnings as
 # errors, the module for musl among them, whose REXX tests run through
 # Regina built on musl; the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and the concurrency test under ThreadSanitizer;
 # a bounded run of each fuzz target; Linux on every other CPU of
-# scripts/cpus.tsv under qemu, with each CPU's Debian package and, where RPM
+# scripts/lib/cpus.tsv under qemu, with each CPU's Debian package and, where RPM
 # systems ship for it, its RPM; (as root) the module installed the two ways
 # a user would; the RPM with its rpmlint check; and, beside those, the
 # Windows DLLs under Wine with every REXX test through Regina for Windows,
@@ -15,15 +16,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
-source scripts/test_runner.sh
+source scripts/lib/test_runner.sh
 step() { echo; echo "#### $* ($((SECONDS - started)) s)"; }
+source scripts/lib/interpreters.sh
 step setup;             scripts/setup.sh test
-step ooRexx;            scripts/oorexx.sh
-step Regina 3.9.5;      scripts/regina.sh
+step interpreters
+while read -r script arguments; do
+  echo "scripts/$script $arguments"
+  # shellcheck disable=SC2086  # the table's arguments are words
+  "scripts/$script" $arguments >/dev/null
+done < <(interpreter_installs)
 step build;             scripts/build.sh
 step suite;             run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh
-step release, twice;    tests/check_release.sh
+step release, twice;    scripts/release_check.sh
 
 # The Windows check runs one Wine program at a time, mostly on one core: it
 # goes on beside the steps that follow (none of which runs a test in build/),

@@ -13,8 +13,10 @@
 # services are stopped before the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
-source scripts/test_runner.sh
+source scripts/lib/configure_build.sh
+source scripts/lib/test_runner.sh
+source scripts/lib/windows.sh
+targets=$(windows_targets)
 linux_build=${BUILD_DIR:-build}
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -80,19 +82,22 @@ check_reproducible() {  # check_reproducible ARCH
 }
 
 run_windows() {  # run_windows ARCH [LOCALE] [--check] TABLE: the DLL's answers under Wine
-  local arch=$1 locale=C loader=/usr/lib/wine/wine64
+  local arch=$1 locale=C
   shift
   case "${1:-}" in --check|*.tsv) ;; *) locale=$1; shift ;; esac
-  [ "$arch" = i686 ] && loader=/usr/lib/wine/wine
-  (cd "build-windows-$arch" && LC_ALL=$locale "$loader" call_cases.exe "$@" | tr -d '\r')
+  windows_facts "$arch"
+  (cd "build-windows-$arch" && LC_ALL=$locale "$windows_wine" call_cases.exe "$@" | tr -d '\r')
 }
-export -f run_windows
+export -f run_windows windows_facts
+export windows_table
 
 calls=$PWD/tests/calls.tsv
-# Under a Japanese locale Wine's ANSI code page is 932, whose character
-# 0x83 0x25 holds a "%" that starts no directive.
-printf "\t'12/25/95', '\x83%%d'\t\n" >"$work/double_byte.tsv"
-for arch in x86_64 i686; do
+# Under a Japanese locale Wine's ANSI code page is 932: the call of
+# tests/code_page.tsv answers there as under Shift_JIS.
+read -r code_page_pattern single_byte double_byte < <(awk -F'\t' '!/^#/ && $1 != "pattern"' tests/code_page.tsv)
+[ -n "$double_byte" ] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+printf "\t'12/25/95', '%b'\t\n" "$(sed 's/../\\x&/g' <<<"$code_page_pattern")" >"$work/double_byte.tsv"
+for arch in $targets; do
   windows_dll "$arch"
   echo "== export table of the $arch TOLMIRAN.DLL"
   check_exports "$arch"
@@ -121,25 +126,27 @@ for arch in x86_64 i686; do
   # The same check fails on a wrong answer in the table.
   tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
     --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }
-  # The code page is read by the same code on both; once is enough.
-  [ "$arch" = x86_64 ] || continue
-  answer() { head -n 1 | LC_ALL=C sed 's/.*=> \[\(.*\)\] rc.*/\1/' | od -An -c | tr -s ' \n' ' '; }
+  # The code page is read by the same code on each; once is enough.
+  [ "$arch" = "${targets%%$'\n'*}" ] || continue
+  answer() {  # the answer's bytes in hex
+    head -n 1 | LC_ALL=C sed -n 's/.*=> \[\(.*\)\] rc.*/\1/p' | tr -d '\n' | od -An -tx1 |
+      tr -d ' \n' | tr a-f A-F
+  }
   single=$(run_windows "$arch" C "$work/double_byte.tsv" | answer)
   double=$(run_windows "$arch" ja_JP.UTF-8 "$work/double_byte.tsv" | answer)
-  case "$single|$double" in
-    ' 203 2 5 \n | 203 % d \n ') echo "code page lead bytes: as expected" ;;
-    *) echo "FAIL: $arch lead bytes: single-byte '$single', code page 932 '$double'"; exit 1 ;;
-  esac
+  [ "$single|$double" = "$single_byte|$double_byte" ] ||
+    { echo "FAIL: $arch lead bytes: single-byte $single, code page 932 $double"; exit 1; }
+  echo "code page lead bytes: as expected"
 done
 
 # Regina 3.9.5 for Windows, each with the DLL of its own architecture beside
 # it, runs every REXX test of the suite: the same programs and expected
 # answers as on Linux. The code-page test, which picks Linux locales, is
 # replaced by a run under code page 932.
-regina_prefix=$(bash scripts/regina.sh windows-x86_64 windows-i686 | tail -n 1)
+regina_prefix=$(bash scripts/build_regina.sh $(sed 's/^/windows-/' <<<"$targets") | tail -n 1)
 export TOLMIRAN_WINE_STAGE=$work/regina
 checked=()
-for arch in x86_64 i686; do
+for arch in $targets; do
   mkdir -p "$TOLMIRAN_WINE_STAGE/$arch" "$TOLMIRAN_WINE_STAGE/$arch-bare"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
   cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
@@ -147,7 +154,8 @@ for arch in x86_64 i686; do
   # Through qemu-i386 each start of 32-bit Wine takes about a minute: there
   # 32-bit Regina runs the call table alone, the answers every host reads,
   # once, with the DLL the installer puts in place (check_installer.sh).
-  if [ "$arch" = i686 ] && [ -n "${i386_emulated:-}" ]; then
+  windows_facts "$arch"
+  if [ "$windows_bits" = 32 ] && [ -n "${i386_emulated:-}" ]; then
     echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table with the installed DLL, below"
     continue
   fi
@@ -157,15 +165,15 @@ for arch in x86_64 i686; do
 done
 # The runs below need not check those versions again.
 export TOLMIRAN_VERSION_CHECKED="${checked[*]}"
-expression="c2x(VESKIN('12/25/95', '83'x || '%d' || '83'x || '40'x || '%Y'))"
-page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-x86_64 \
+expression="c2x(VESKIN('12/25/95', '$code_page_pattern'x))"
+page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-${targets%%$'\n'*} \
   tests/rexx/rexx.sh . tests/rexx/print.rexx "$expression")
-# Code page 932: 83 "%d" 83 40 "1995", the "%" inside a character.
-[ "$page932" = 832564834031393935 ] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
+[ "$page932" = "$double_byte" ] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
 echo "Regina for Windows under code page 932: lead bytes as expected"
 
 echo "== the version in each DLL's version resource"
-tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec build-windows-{x86_64,i686}/TOLMIRAN.DLL
+tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec \
+  $(sed 's|.*|build-windows-&/TOLMIRAN.DLL|' <<<"$targets")
 
 echo "== TOLMIRAN-$version-windows.zip"
 zip_path=$(bash scripts/windows_zip.sh | tail -n 1)

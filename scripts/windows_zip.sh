@@ -9,21 +9,21 @@
 # usage: windows_zip.sh [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/configure_build.sh
-source scripts/source_tree.sh
+source scripts/lib/configure_build.sh
+source scripts/lib/source_tree.sh
+source scripts/lib/windows.sh
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 out=${1:-build-windows}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-for arch in x86_64 i686; do
-  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
-done
 zip_name=TOLMIRAN-$version-windows
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
-mkdir -p "$staging/$zip_name"/{x86_64,i686}
-cp build-windows-x86_64/TOLMIRAN.DLL "$staging/$zip_name/x86_64/"
-cp build-windows-i686/TOLMIRAN.DLL "$staging/$zip_name/i686/"
+for arch in $(windows_targets); do
+  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
+  mkdir -p "$staging/$zip_name/$arch"
+  cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/$zip_name/$arch/"
+done
 stage_documents "$staging/$zip_name"
 chmod -R u+rw,go=rX "$staging/$zip_name"
 zip_path=$out/$zip_name.zip

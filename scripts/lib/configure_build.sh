@@ -28,23 +28,22 @@ configure_and_build() {
 }
 
 # The project's own checks build with warnings as errors, and their REXX
-# tests also run under each of this machine's other interpreters that is
-# installed (Regina 3.9.5, ooRexx: tests/rexx/interpreters.sh).
+# tests also run under each interpreter of scripts/lib/interpreters.tsv that
+# runs every build's tests and is installed here.
 checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
-  local dir=$1 name installed=()
+  local dir=$1 installed
   shift
-  source tests/rexx/interpreters.sh
-  for name in "${native_interpreters[@]}"; do
-    interpreter "$name" 2>/dev/null && installed+=("$name")
-  done
+  source scripts/lib/interpreters.sh
+  mapfile -t installed < <(installed_interpreters build)
   configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON \
     -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON \
-    -DTOLMIRAN_INTERPRETERS="$(IFS=';'; echo "${installed[*]}")" "$@"
+    -DTOLMIRAN_INTERPRETERS="$(IFS=';'; echo "${installed[*]}")" \
+    -DOOREXX_PREFIX="$oorexx_prefix" "$@"
 }
 
 # windows_dll ARCH [DIR [CMAKE_ARGUMENT...] [--target NAME...]]
 #   cross-builds DIR (build-windows-ARCH)/TOLMIRAN.DLL for Windows on ARCH
-#   (x86_64, i686) with MinGW-w64, as the checks, the zip and the installer
+#   (a target of scripts/lib/windows.tsv) with MinGW-w64, as the checks, the zip and the installer
 #   take it; the whole build (the test program for Wine too) unless targets
 #   are named.
 windows_dll() {
@@ -54,7 +53,7 @@ windows_dll() {
     -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF "$@"
 }
 
-# musl_module DIR: builds DIR/libTOLMIRAN.so for musl on x86-64
+# musl_module DIR: builds DIR/libTOLMIRAN.so for musl on this machine's CPU
 #   (cmake/musl.cmake), the module alone; fails unless it needs musl's C
 #   library and nothing else.
 musl_module() {

@@ -1,20 +1,23 @@
-# Sourced by the scripts that need the facts of a CPU: reads scripts/cpus.tsv.
+# Sourced by the scripts that need the facts of a CPU: reads
+# scripts/lib/cpus.tsv.
 cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 
-# cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu and
-# cpu_rpm from that CPU's row; fails for a CPU the table does not name.
+# cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu, cpu_rpm
+# and cpu_regina from that CPU's row; fails for a CPU the table does not
+# name.
 cpu_facts() {
   local row
   row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$cpus_table")
   [ -n "$row" ] || { echo "no CPU $1 in $cpus_table" >&2; return 1; }
-  IFS=$'\t' read -r _ cpu_multiarch cpu_triple cpu_qemu cpu_rpm <<<"$row"
+  IFS=$'\t' read -r _ cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
 }
 
-# The table's CPUs: cpu_list (every one) or cpu_list --foreign (all but
-# the first, the machine the checks run on).
+# cpu_list [--foreign]: the table's CPUs, or all but this machine's (the
+# one dpkg names), which the checks reach through qemu.
 cpu_list() {
-  awk -F'\t' -v skip="$([ "${1:-}" = --foreign ] && echo 1 || echo 0)" \
-    '!/^#/ && $1 != "debian" && ++n > skip { print $1 }' "$cpus_table"
+  local skip=""
+  [ "${1:-}" != --foreign ] || skip=$(dpkg --print-architecture)
+  awk -F'\t' -v skip="$skip" '!/^#/ && $1 != "debian" && $1 != skip { print $1 }' "$cpus_table"
 }
 
 # cpu_of_rpm RPM_ARCH: prints the CPU whose RPM architecture that is;

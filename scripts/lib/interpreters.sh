@@ -1,73 +1,86 @@
-# Sourced: the REXX interpreters the tests know, each by a name. A new
-# interpreter is a branch here (and, for one built on this machine, its name
-# in native_interpreters and the script that installs it).
+# Sourced by what installs or runs the REXX interpreters: reads
+# scripts/lib/interpreters.tsv. Debian's regina is the one the tests run
+# under when none is named.
+interpreters_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$interpreters_top/scripts/lib/cpus.sh"
+source "$interpreters_top/scripts/lib/windows.sh"
+interpreters_table=$interpreters_top/scripts/lib/interpreters.tsv
 
-# Besides Debian's regina, the interpreters every REXX test of a build on
-# this machine also runs under, where installed (scripts/configure_build.sh
-# hands CMake those that are).
-native_interpreters=(regina395 oorexx oorexx-requires)
+# Where the install scripts put the interpreters they build.
+regina_version=3.9.5
+regina_prefix=${REGINA_PREFIX:-/opt/regina-$regina_version}
+oorexx_version=5.3.0
+oorexx_prefix=${OOREXX_PREFIX:-/opt/oorexx-$oorexx_version}
+
+# interpreter_names [RUNS]: every interpreter of the table (the "-*" rows
+# once for each target or CPU), or those whose runs column holds RUNS.
+interpreter_names() {
+  local name row
+  while IFS=$'\t' read -r name row; do
+    case "$name" in
+      wine-\*) windows_targets | sed 's/^/wine-/' ;;
+      qemu-\*) cpu_list --foreign | sed 's/^/qemu-/' ;;
+      *) echo "$name" ;;
+    esac
+  done < <(awk -F'\t' -v runs="${1:-}" '!/^#/ && $1 != "name" &&
+             (runs == "" || index("," $7 ",", "," runs ","))' "$interpreters_table")
+}
+
+# interpreter_installs: the install commands of the table's interpreters,
+# each once, in the table's order.
+interpreter_installs() {
+  local install target
+  awk -F'\t' '!/^#/ && $1 != "name" && $2 != "-" && !seen[$2]++ { print $2 }' "$interpreters_table" |
+    while read -r install; do
+      if [[ "$install" == *\** ]]; then
+        for target in $(windows_targets); do echo "${install//\*/$target}"; done
+      else
+        echo "$install"
+      fi
+    done
+}
+
+# installed_interpreters RUNS: those of interpreter_names RUNS that are
+# installed here.
+installed_interpreters() {
+  local name
+  for name in $(interpreter_names "$1"); do
+    (interpreter "$name" 2>/dev/null) && echo "$name"
+  done
+  return 0
+}
 
 # interpreter NAME: sets for that interpreter
 #   rexx_command  the command that runs MODULE_DIR PROGRAM [ARGS...] with
 #                 MODULE_DIR on the interpreter's search path for modules
 #                 ("-": nothing added, the module must be installed)
-#   rexx_version  what `parse version` must answer first, so that a run can
-#                 never quietly use another build ("" for any)
+#   rexx_version  the pattern `parse version` must answer first ("" for any)
 #   rexx_missing  what RxFuncAdd answers for a module that is not there
-#   rexx_fixed_clock  why the interpreter cannot run under a clock that
-#                 libfaketime moves ("" where it can)
-# and fails for one that is not installed here.
-#   regina       Debian's regina on PATH (the default)
-#   regina-static  Debian's rexx, Regina linked statically, which cannot
-#                load modules (RxFuncAdd answers 60)
-#   regina395    Regina 3.9.5, built by scripts/regina.sh
-#   oorexx       ooRexx, built by scripts/oorexx.sh
-#   oorexx-requires  the same ooRexx, each program loading the module as a
-#                package (`::requires 'TOLMIRAN' LIBRARY` added to a copy)
-#   wine-ARCH    Regina 3.9.5 for Windows (ARCH x86_64 or i686) under Wine,
-#                staged by scripts/windows_check.sh in $TOLMIRAN_WINE_STAGE
-#   qemu-ARCH    a CPU's own Debian Regina under qemu-user (ARCH a Debian
-#                architecture of scripts/cpus.tsv), unpacked by
-#                scripts/cross_check.sh in $TOLMIRAN_CROSS/ARCH/root
-#   regina-musl  Regina 3.9.5 built on musl by scripts/regina.sh, loading
-#                the musl build of the module in $TOLMIRAN_MUSL_MODULE_DIR
+#   rexx_fixed_clock  why it cannot run under a clock that libfaketime
+#                 moves ("" where it can)
+# and fails for one the table does not name or that is not installed here
+# (Wine's and qemu's are staged by the checks that run them).
 interpreter() {
-  local hosts top program
-  hosts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hosts
-  top=$(cd "$hosts/../../.." && pwd)
-  rexx_version="" rexx_missing=40 rexx_fixed_clock=""
+  local row key=$1 part="" program
   case "$1" in
-    regina) rexx_command=("$hosts/native.sh" regina) ;;
-    regina-static)
-      rexx_command=("$hosts/native.sh" rexx)
-      rexx_missing=60 ;;
-    regina395)
-      program=$(bash "$top/scripts/regina.sh" --installed) || return 1
-      rexx_command=("$hosts/native.sh" "$program")
-      rexx_version="REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022" ;;
-    oorexx)
-      program=$(bash "$top/scripts/oorexx.sh" --installed) || return 1
-      rexx_command=("$hosts/oorexx.sh" "$program")
-      rexx_missing=1 ;;
-    oorexx-requires)
-      program=$(bash "$top/scripts/oorexx.sh" --installed) || return 1
-      rexx_command=("$hosts/oorexx_requires.sh" "$program")
-      rexx_missing=1 ;;
-    wine-x86_64 | wine-i686)
-      rexx_command=("$hosts/wine.sh" "${1#wine-}")
-      rexx_version="REXX-Regina_3.9.5(MT MINGW) 5.00 25 Jun 2022"
-      [ "$1" = wine-x86_64 ] ||
-        rexx_fixed_clock="32-bit Wine waits forever under a clock that libfaketime moves" ;;
-    qemu-*)
-      rexx_command=("$hosts/qemu.sh" "${1#qemu-}")
-      rexx_version="REXX-Regina_3.6(MT) 5.00 31 Dec 2011" ;;
-    regina-musl)
-      program=$(bash "$top/scripts/regina.sh" --installed linux-musl) || return 1
-      rexx_command=("$hosts/musl.sh" "$program")
-      rexx_version="REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022"
-      rexx_fixed_clock="libfaketime is built for glibc, not musl" ;;
-    *) echo "no REXX interpreter called '$1'" >&2; return 1 ;;
+    wine-*) key='wine-*' part=${1#wine-}; windows_facts "$part" || return 1 ;;
+    qemu-*) key='qemu-*' part=${1#qemu-}; cpu_facts "$part" || return 1 ;;
   esac
+  row=$(awk -F'\t' -v n="$key" '!/^#/ && $1 == n' "$interpreters_table")
+  [ -n "$row" ] || { echo "no REXX interpreter called '$1'" >&2; return 1; }
+  local _name _install host version missing _runs moved
+  IFS=$'\t' read -r _name _install host program version missing _runs moved <<<"$row"
+  program=${program//\*/$part}
+  program=${program//\$regina_prefix/$regina_prefix}
+  program=${program//\$oorexx_prefix/$oorexx_prefix}
+  case "$version" in -) version="" ;; cpu) version=$cpu_regina ;; esac
+  case "$moved" in -) moved="" ;; target) moved=$windows_moved_clock ;; esac
+  if [ -z "$part" ] && ! [ -x "$program" ] && ! command -v "$program" >/dev/null; then
+    echo "$1 is not installed: no $program" >&2
+    return 1
+  fi
+  rexx_command=("$interpreters_top/tests/rexx/hosts/$host.sh" "$program")
+  rexx_version=$version rexx_missing=$missing rexx_fixed_clock=$moved
 }
 
 # check_version: fails, saying why, unless the interpreter that `interpreter`
@@ -76,8 +89,9 @@ check_version() {
   local version
   [ -n "$rexx_version" ] || return 0
   version=$(env -u LD_PRELOAD "${rexx_command[@]}" - \
-            "$(dirname "${BASH_SOURCE[0]}")/version.rexx")
-  [ "$version" = "$rexx_version" ] && return 0
+            "$interpreters_top/tests/rexx/version.rexx")
+  # shellcheck disable=SC2254  # the table's version is a pattern
+  case "$version" in $rexx_version) return 0 ;; esac
   echo "FAIL: ${rexx_command[*]} says '$version', not '$rexx_version'" >&2
   return 1
 }

@@ -13,7 +13,8 @@
 #                     its own by design, as a sanitizer build's is)
 #     names:A,B,...   exactly these; the arguments are then a filter for them
 #   It fails when the selection differs or is empty, on a failed test,
-#   showing that test's output, and on a skip without a reason.
+#   showing that test's output, on a skip without a reason, and when every
+#   test skipped: a run that checked nothing.
 run_ctest() {
   local label=$1 build=$2 log=$3 expected=$4 listed
   shift 4
@@ -39,7 +40,11 @@ run_ctest() {
   fi
   echo "$label: $(grep -E '^[0-9]+% tests passed' "$log")"
   sed -n 's/^[0-9]*: \(call table:\)/  \1/p' "$log"
-  skipped_reasons "$log"
+  skipped_reasons "$log" || return 1
+  if ! grep -qE '^[[:space:]]*[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$log"; then
+    echo "FAIL: $label: every test skipped, none ran"
+    return 1
+  fi
 }
 
 # rexx_tests INTERPRETER BUILD_DIR LOG [CTEST_ARGUMENT...]

@@ -23,9 +23,12 @@ set -euo pipefail
 module_dir=$(cd "$1" && pwd) clock=$2
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
-rexx=$(bash "$top/scripts/oorexx.sh" --installed) || { echo "FAIL: ooRexx is not installed"; exit 1; }
+source "$top/scripts/lib/interpreters.sh"
+source "$top/scripts/lib/rxapi.sh"
+interpreter oorexx || { echo "FAIL: ooRexx is not installed"; exit 1; }
+rexx=${rexx_command[1]}
 work=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
-trap 'bash "$top/scripts/stop_rxapi.sh" "$work"; rm -rf "$work"' EXIT
+trap 'stop_rxapi "$work"; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work LD_LIBRARY_PATH=$module_dir
 cd "$top/examples"
 
@@ -64,7 +67,7 @@ check "::routine VESKIN external \"REGISTERED ...\" in a later program" \
   'Error 90.999:  Unable to find external routine "VESKIN".' 166 "$rexx" "$work/registered.rex"
 check "RxFuncDrop in a later program (1: not dropped)" 1 0 say "say RxFuncDrop('VESKIN')"
 check "RxFuncQuery after it (0: still registered)" 0 0 say "say RxFuncQuery('VESKIN')"
-bash "$top/scripts/stop_rxapi.sh" "$work"
+stop_rxapi "$work"
 check "RxFuncQuery once the daemon was stopped (1: not registered)" 1 0 \
   say "say RxFuncQuery('VESKIN')"
 check "RxFuncDrop in the program that registered (0: dropped)" "1 0 1" 0 \

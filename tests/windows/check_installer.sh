@@ -13,6 +13,7 @@ installer=$1
 older=$2
 call_cases=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/scripts/lib/windows.sh"
 wine=/usr/lib/wine/wine64
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TOLMIRAN'
 
@@ -41,17 +42,18 @@ echo "$entry"
 version=$(basename "$installer" | sed 's/^TOLMIRAN-\(.*\)-installer\.exe$/\1/')
 echo "$entry" | grep -qE "DisplayVersion +REG_SZ +$version$" ||
   { echo "FAIL: Add/Remove Programs does not show version $version"; exit 1; }
-for folder_arch in system32:x86_64 syswow64:i686; do
-  dll=$WINEPREFIX/drive_c/windows/${folder_arch%:*}/TOLMIRAN.DLL
-  cmp "$dll" "$here/build-windows-${folder_arch#*:}/TOLMIRAN.DLL" ||
-    { echo "FAIL: ${folder_arch%:*} holds no ${folder_arch#*:} TOLMIRAN.DLL"; exit 1; }
-  echo "C:\\windows\\${folder_arch%:*}\\TOLMIRAN.DLL: the ${folder_arch#*:} DLL"
+for arch in $(windows_targets); do
+  windows_facts "$arch"
+  dll=$WINEPREFIX/drive_c/windows/$windows_folder/TOLMIRAN.DLL
+  cmp "$dll" "$here/build-windows-$arch/TOLMIRAN.DLL" ||
+    { echo "FAIL: $windows_folder holds no $arch TOLMIRAN.DLL"; exit 1; }
+  echo "C:\\windows\\$windows_folder\\TOLMIRAN.DLL: the $arch DLL"
 done
 
 # Each Regina from a folder without the DLL ("-"), as a user runs it: the
 # installation check, and the call table (32-bit Wine, which runs no moved
 # clock, checks the rows with a clock at the true clock against the core).
-for arch in x86_64 i686; do
+for arch in $(windows_targets); do
   echo "== Regina for Windows ($arch) and the installed DLL"
   TOLMIRAN_INTERPRETER=wine-$arch "$here/tests/rexx/rexx.sh" - "$here/examples/check_install.rexx"
   # That run checked the interpreter's version where it was not yet.

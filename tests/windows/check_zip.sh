@@ -8,9 +8,10 @@ set -euo pipefail
 zip_file=$1
 top=$(basename "$zip_file" .zip)
 here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/scripts/lib/windows.sh"
 expected=$( {
-  printf '%s\n' "$top/x86_64/TOLMIRAN.DLL" "$top/i686/TOLMIRAN.DLL" \
-    "$top/README.md" "$top/LICENSE"
+  windows_targets | sed "s|.*|$top/&/TOLMIRAN.DLL|"
+  printf '%s\n' "$top/README.md" "$top/LICENSE"
   for f in "$here"/docs/*.md; do echo "$top/docs/$(basename "$f")"; done
   for f in "$here"/examples/*; do echo "$top/examples/$(basename "$f")"; done
 } | sort)
@@ -23,11 +24,10 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unzip -q "$zip_file" -d "$work"
-for pair in x86_64:pei-x86-64 i686:pei-i386; do
-  arch=${pair%%:*}
-  format=${pair#*:}
-  if ! objdump -f "$work/$top/$arch/TOLMIRAN.DLL" | grep -q "file format $format"; then
-    echo "FAIL: $arch/TOLMIRAN.DLL is not a $format DLL"
+for arch in $(windows_targets); do
+  windows_facts "$arch"
+  if ! objdump -f "$work/$top/$arch/TOLMIRAN.DLL" | grep -q "file format $windows_format"; then
+    echo "FAIL: $arch/TOLMIRAN.DLL is not a $windows_format DLL"
     exit 1
   fi
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regina built on musl (scripts/regina.sh linux-musl), which loads only a
+# Regina built on musl (scripts/build_regina.sh linux-musl), which loads only a
 # module built for musl: the one in $TOLMIRAN_MUSL_MODULE_DIR, whatever
 # MODULE_DIR a test names for the glibc build (MODULE_DIR "-": none).
 # usage: musl.sh REGINA MODULE_DIR PROGRAM [ARGS...]

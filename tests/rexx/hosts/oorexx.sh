@@ -8,10 +8,10 @@ set -euo pipefail
 rexx=$1
 [ "$2" = - ] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 shift 2
-stop_rxapi=$(cd "$(dirname "$0")/../../../scripts" && pwd)/stop_rxapi.sh
+source "$(dirname "$0")/../../../scripts/lib/rxapi.sh"
 runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
 stop_daemon() {
-  bash "$stop_rxapi" "$runtime"
+  stop_rxapi "$runtime"
   rm -rf "$runtime"
 }
 trap stop_daemon EXIT

@@ -8,7 +8,7 @@
 # usage: qemu.sh ARCH MODULE_DIR PROGRAM [ARGS...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../../.." && pwd)
-source "$top/scripts/cpus.sh"
+source "$top/scripts/lib/cpus.sh"
 cpu_facts "$1"
 root=${TOLMIRAN_CROSS:-$top/build-cross}/$1/root
 libraries=$root/usr/lib/$cpu_multiarch

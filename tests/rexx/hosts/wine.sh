@@ -9,11 +9,11 @@ arch=$1
 stage=$TOLMIRAN_WINE_STAGE/$arch
 [ "$2" != - ] || stage=$stage-bare
 shift 2
-loader=/usr/lib/wine/wine64
-[ "$arch" != i686 ] || loader=/usr/lib/wine/wine
+source "$(dirname "$0")/../../../scripts/lib/windows.sh"
+windows_facts "$arch"
 # Under libfaketime the Wine server must keep the run's own clock: each run
 # starts a server of its own and ends it. File times stay true, or Wine
 # would take its prefix for outdated.
 export NO_FAKE_STAT=1
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-"$loader" "$stage/regina.exe" "$@" | tr -d '\r'   # the pipeline's status is regina's
+"$windows_wine" "$stage/regina.exe" "$@" | tr -d '\r'   # the pipeline's status is regina's
