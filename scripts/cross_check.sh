@@ -123,6 +123,7 @@ fi
 
 arches=("$@")
 [ "${#arches[@]}" -gt 0 ] || mapfile -t arches < <(cpu_list --foreign)
+[ "${#arches[@]}" -gt 0 ] || { echo "FAIL: no CPU to check"; exit 1; }
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 failed=()
 pids=()

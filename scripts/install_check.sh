@@ -9,6 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
+source scripts/lib/interpreters.sh
+# The interpreters that check the installed module: regina, and ooRexx
+# where it is built.
+interpreters=$(installed_interpreters installed)
+[ -n "$interpreters" ] || { echo "FAIL: no interpreter to check the installed module with"; exit 1; }
 build_dir=${BUILD_DIR:-build}
 work=$(mktemp -d)
 saved=$work/saved
@@ -45,15 +50,15 @@ cp examples/check_install.rexx "$work/check.rexx"
 chmod -R a+rX "$work"
 
 check() {  # check WHAT: the installed module, found with nothing set up
-  local interpreters
-  mapfile -t interpreters < <(installed_interpreters installed)
-  for interpreter in "${interpreters[@]}"; do
+  local interpreter
+  for interpreter in $interpreters; do
     local runner=(env "TOLMIRAN_INTERPRETER=$interpreter" bash "$PWD/tests/rexx/rexx.sh" -)
     if ! (cd / && env -i PATH=/usr/bin:/bin HOME=/tmp "${runner[@]}" "$work/check.rexx"); then
       echo "FAIL: $interpreter could not use the module after $1"
       exit 1
     fi
   done
+  echo "$1: the module found by" $interpreters
 }
 
 echo "== cmake --install (prefix /usr/local)"
