@@ -1,6 +1,10 @@
 # Sourced by the scripts that need the facts of a CPU: reads
 # scripts/lib/cpus.tsv.
 cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
+# A missing or empty table stops whatever sources this, rather than
+# leaving its loops over the CPUs to run nothing.
+[ -n "$(awk -F'\t' '!/^#/ && $1 != "debian"' "$cpus_table" 2>/dev/null)" ] ||
+  { echo "FAIL: $cpus_table names no CPU" >&2; return 1; }
 
 # cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu, cpu_rpm
 # and cpu_regina from that CPU's row; fails for a CPU the table does not

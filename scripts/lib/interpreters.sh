@@ -5,6 +5,10 @@ interpreters_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$interpreters_top/scripts/lib/cpus.sh"
 source "$interpreters_top/scripts/lib/windows.sh"
 interpreters_table=$interpreters_top/scripts/lib/interpreters.tsv
+# A missing or empty table stops whatever sources this, rather than
+# leaving the interpreters' steps to run nothing.
+[ -n "$(awk -F'\t' '!/^#/ && $1 != "name"' "$interpreters_table" 2>/dev/null)" ] ||
+  { echo "FAIL: $interpreters_table names no interpreter" >&2; return 1; }
 
 # Where the install scripts put the interpreters they build.
 regina_version=3.9.5

@@ -1,6 +1,10 @@
 # Sourced by what builds, packs or runs the Windows DLL: reads
 # scripts/lib/windows.tsv.
 windows_table=$(dirname "${BASH_SOURCE[0]}")/windows.tsv
+# A missing or empty table stops whatever sources this, rather than
+# leaving its loops over the targets to run nothing.
+[ -n "$(awk -F'\t' '!/^#/ && $1 != "arch"' "$windows_table" 2>/dev/null)" ] ||
+  { echo "FAIL: $windows_table names no Windows target" >&2; return 1; }
 
 # windows_targets: the table's targets, one a line.
 windows_targets() {
