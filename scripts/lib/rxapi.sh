@@ -5,14 +5,25 @@
 #   the one started by a program run with XDG_RUNTIME_DIR set to that
 #   folder, where ooRexx keeps the daemon's socket and lock. Daemons of
 #   other folders, a user's own among them, are left alone.
+#   The daemon's parent is PID 1, which may reap it a second or two after
+#   it exits; until then it is a zombie, which holds no socket, lock or
+#   registration and is counted as stopped.
 stop_rxapi() {
   local pid
   for pid in $(pgrep -x rxapi); do
     if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1"; then
       kill "$pid" 2>/dev/null || continue
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      for _ in $(seq 500); do rxapi_running "$pid" || break; sleep 0.01; done
       kill -9 "$pid" 2>/dev/null || true
     fi
   done
   return 0
+}
+
+# rxapi_running PID: the process exists and has not exited (a zombie has).
+rxapi_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }  # the fields after the command's name
+  [[ "${stat%% *}" != Z ]]
 }
