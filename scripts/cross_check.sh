@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Linux on other CPUs, each a row of scripts/lib/cpus.tsv: cross-builds the
-# module, the unit tests (with GoogleTest built from Debian's source), the
+# module, the unit tests (with that CPU's GoogleTest from Debian), the
 # concurrency test and the call-cases program with warnings as errors, and
 # runs them under qemu-user: the unit and concurrency tests, every REXX test
 # of the suite through that CPU's own Debian Regina (the call table's clock
@@ -27,13 +27,13 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local arch=$1 dir=$TOLMIRAN_CROSS/$1 failures=0
   cpu_facts "$arch"
   echo "== Linux on $arch ($cpu_triple, under $cpu_qemu)"
+  cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
     -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
-    -DTOLMIRAN_GTEST_SOURCE=/usr/src/googletest \
+    -DGTest_DIR="$(cpu_gtest_dir "$arch")" \
     --target TOLMIRAN --target unit_tests --target concurrency_tests --target thread_start \
     --target call_cases ||
     { echo "FAIL: the $arch build"; return 1; }
-  cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
   # CTest runs the test programs under qemu (the toolchain's emulator), and
   # the REXX tests (rexx_tests, below) under the CPU's Regina; the code-page

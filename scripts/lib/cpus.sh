@@ -30,17 +30,26 @@ cpu_of_rpm() {
   awk -F'\t' -v r="$1" '!/^#/ && $5 == r { print $1; found = 1 } END { exit !found }' "$cpus_table"
 }
 
-# cpu_packages ARCH: the CPU's own Regina and libfaketime from Debian,
-# unpacked into build-cross/ARCH/root (or $TOLMIRAN_CROSS/ARCH/root), where
-# tests/rexx/hosts/qemu.sh runs that Regina. Fetched once.
+# cpu_packages ARCH: the CPU's own Regina, libfaketime and GoogleTest from
+# Debian, unpacked into build-cross/ARCH/root (or $TOLMIRAN_CROSS/ARCH/root),
+# where tests/rexx/hosts/qemu.sh runs that Regina and the cross build finds
+# GoogleTest (cpu_gtest_dir). Fetched once.
 cpu_packages() {
   cpu_facts "$1"
   local dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$1
-  [ -x "$dir/root/usr/bin/regina" ] && [ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ] && return 0
+  [ -x "$dir/root/usr/bin/regina" ] && [ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ] &&
+    [ -d "$(cpu_gtest_dir "$1")" ] && return 0
   rm -rf "$dir/debs" "$dir/root"
   mkdir -p "$dir/debs"
-  (cd "$dir/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1") \
+  (cd "$dir/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1" \
+     "libgtest-dev:$1") \
     >"$dir/download.log" 2>&1 || { cat "$dir/download.log"; return 1; }
   local deb
   for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
+}
+
+# cpu_gtest_dir ARCH: the folder of GoogleTest's CMake package for that CPU,
+# as cpu_packages unpacks it (cpu_facts ARCH first).
+cpu_gtest_dir() {
+  echo "${TOLMIRAN_CROSS:-$PWD/build-cross}/$1/root/usr/lib/$cpu_multiarch/cmake/GTest"
 }
