@@ -42,7 +42,10 @@ build_linux() {  # build_linux [musl]
   cp -r "$work/src" "$dir"
   (cd "$dir" &&
     ./configure --prefix="$to" "${settings[@]}" LDFLAGS="-Wl,-rpath,$to/lib" >configure.log 2>&1 &&
-    make -j "$(nproc)" >make.log 2>&1 &&
+    # One job: Regina's makefile links execiser against libregina.so without
+    # waiting for it, and a parallel make may link it while the library is
+    # half written.
+    make >make.log 2>&1 &&
     # make install wants this file, which the source does not ship.
     touch rxstack.conf.etc &&
     make install >install.log 2>&1) ||
