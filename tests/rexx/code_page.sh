@@ -5,13 +5,17 @@
 # same bytes are a byte and a directive, and so they are under the name of
 # a Shift_JIS locale that is not installed. A host program that chooses the
 # Shift_JIS locale itself, in an environment that names UTF-8, gets the same.
-# usage: code_page.sh MODULE_DIR WORK_DIR HOST_PROGRAM
+# usage: code_page.sh MODULE_DIR HOST_PROGRAM
 set -euo pipefail
 module_dir=$1
-locales=$2/locales
-host=$3
+host=$2
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$locales"
+# Each run builds its locale in a folder of its own: the runs under each
+# interpreter may go on at once.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+locales=$work/locales
+mkdir -p "$locales" "$work/no_locales"
 # Shift_JIS is no ASCII superset, so localedef warns (status 1) but builds it.
 localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
 [ -d "$locales/ja_JP.SJIS" ] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
@@ -26,8 +30,7 @@ expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 254) || '83'x))"
 utf8=$(LC_ALL=C.UTF-8 "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
-mkdir -p "$2/no_locales"
-missing=$(LOCPATH=$2/no_locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
+missing=$(LOCPATH=$work/no_locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS "$pattern")
 chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8 "$pattern")
 if [ "$utf8" != "$single 254 255" ] || [ "$sjis" != "$double 254 0" ] ||
