@@ -12,7 +12,9 @@
 #     own             those BUILD_DIR lists (a build whose set of tests is
 #                     its own by design, as a sanitizer build's is)
 #     names:A,B,...   exactly these; the arguments are then a filter for them
-#   It fails when the selection differs or is empty, on a failed test,
+#   The tests run as many at a time as the machine has cores; those that
+#   share something say so to CTest (a RESOURCE_LOCK). It fails when the
+#   selection differs or is empty, on a failed test,
 #   showing that test's output, on a skip without a reason, and when every
 #   test skipped: a run that checked nothing.
 run_ctest() {
@@ -33,7 +35,7 @@ run_ctest() {
     diff <(echo "$expected") <(echo "$listed") || true
     return 1
   fi
-  if ! ctest --test-dir "$build" --no-tests=error -V "$@" >"$log" 2>&1; then
+  if ! ctest --test-dir "$build" --no-tests=error -V -j "$(nproc)" "$@" >"$log" 2>&1; then
     failed_output "$log"
     echo "FAIL: $label (the whole output: $log)"
     return 1
