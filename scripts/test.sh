@@ -17,15 +17,47 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 source scripts/lib/test_runner.sh
-step() { echo; echo "#### $* ($((SECONDS - started)) s)"; }
+# step NAME: a step begins; its start is kept for the table of steps' times
+# printed at the end.
+step_names=() step_starts=()
+step() {
+  step_names+=("$*") step_starts+=("$((SECONDS - started))")
+  echo; echo "#### $* (${step_starts[-1]} s)"
+}
+step_times() {  # the table: each step's seconds, to the next step's start
+  local i
+  echo; echo "| Step | Seconds |"; echo "|---|---:|"
+  for i in "${!step_names[@]}"; do
+    [ "$((i + 1))" -lt "${#step_names[@]}" ] || break
+    echo "| ${step_names[i]} | $((step_starts[i + 1] - step_starts[i])) |"
+  done
+  echo "| Windows, beside the steps from sanitizers | $windows_seconds |"
+  echo "| all | ${step_starts[-1]} |"
+}
 source scripts/lib/interpreters.sh
 step setup;             scripts/setup.sh test
+# Each interpreter's install is a build of its own, mostly on one core
+# (Regina's configure): they run all at once, each in a process group of
+# its own, which a failure ends with the others.
 step interpreters
+installs=() install_pids=()
+set -m
 while read -r script arguments; do
-  echo "scripts/$script $arguments"
+  installs+=("scripts/$script $arguments")
   # shellcheck disable=SC2086  # the table's arguments are words
-  "scripts/$script" $arguments >/dev/null
+  "scripts/$script" $arguments >/dev/null &
+  install_pids+=($!)
 done < <(interpreter_installs)
+set +m
+for i in "${!install_pids[@]}"; do
+  if ! wait "${install_pids[i]}"; then
+    for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+    wait
+    echo "FAIL: ${installs[i]}"
+    exit 1
+  fi
+  echo "${installs[i]}"
+done
 step build;             scripts/build.sh
 step suite;             run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh
@@ -36,11 +68,12 @@ step release, twice;    scripts/release_check.sh
 # in a process group of its own, and its report is printed after them.
 step Windows, beside the next steps
 windows_log=$(mktemp)
+windows_started=$SECONDS
 set -m
 {
   status=0
   scripts/windows_check.sh || status=$?
-  echo "(the Windows check ended at $((SECONDS - started)) s)"
+  echo "(the Windows check took $((SECONDS - windows_started)) s)"
   exit "$status"
 } >"$windows_log" 2>&1 &
 windows=$!
@@ -64,6 +97,7 @@ windows_status=0
 wait "$windows" || windows_status=$?
 trap - EXIT
 cat "$windows_log"
+windows_seconds=$(sed -n 's/^(the Windows check took \([0-9]*\) s)$/\1/p' "$windows_log")
 rm -f "$windows_log"
 [ "$windows_status" -eq 0 ] || { echo "windows check: failed ($windows_status)"; exit 1; }
-step done;              echo "all checks passed"
+step done;              step_times; echo "all checks passed"
