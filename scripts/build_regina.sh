@@ -10,13 +10,15 @@
 #                    Regina as Alpine and other musl systems run it
 # The Windows builds are cross-built with MinGW-w64 from the file list of
 # Regina's own Windows makefile, linked so that only Windows system DLLs
-# are needed. A build of the same source is reused.
+# are needed. A build of the same source is reused. Each build installs
+# the compiler it needs where missing.
 # usage: build_regina.sh [TARGET...]   (default: all of them); prints the prefix
 # The version and prefix are scripts/lib/interpreters.sh's ($REGINA_PREFIX,
 # or /opt/regina-VERSION); the Windows targets are scripts/lib/windows.tsv's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/interpreters.sh
+source scripts/lib/packages.sh
 version=$regina_version
 prefix=$regina_prefix
 sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
@@ -38,7 +40,10 @@ source_tree() {  # source_tree: unpacks the checked source once into $work
 build_linux() {  # build_linux [musl]
   source_tree
   local dir=$work/linux${1:+-$1} to=$prefix settings=()
-  [ "${1:-}" != musl ] || { to=$prefix/musl; settings=(CC=musl-gcc); }
+  if [ "${1:-}" = musl ]; then
+    need_packages musl-tools
+    to=$prefix/musl settings=(CC=musl-gcc)
+  fi
   cp -r "$work/src" "$dir"
   (cd "$dir" &&
     ./configure --prefix="$to" "${settings[@]}" LDFLAGS="-Wl,-rpath,$to/lib" >configure.log 2>&1 &&
@@ -58,6 +63,8 @@ build_windows() {  # build_windows ARCH
   source_tree
   local arch=$1 cc="$1-w64-mingw32-gcc" out=$prefix/windows-$1
   windows_facts "$arch"
+  # The target's cross compiler, of its packages.
+  need_packages $(printf '%s\n' "${windows_packages[@]}" | grep '^g++-')
   local bits=$windows_bits mt=win$windows_bits def=w$windows_bits
   local dir=$work/windows-$arch src=$work/src
   mkdir -p "$dir" "$out"

@@ -35,11 +35,13 @@ step_times() {  # the table: each step's seconds, to the next step's start
   echo "| all | ${step_starts[-1]} |"
 }
 source scripts/lib/interpreters.sh
-step setup;             scripts/setup.sh test
+
 # Each interpreter's install is a build of its own, mostly on one core
-# (Regina's configure): they run all at once, each in a process group of
-# its own, which a failure ends with the others.
-step interpreters
+# (Regina's configure): they start at once, beside the packages' install,
+# which keeps one core busy; a build that needs a package installs it in
+# its turn (need_packages). Each runs in a process group of its own, which
+# a failure ends with the others.
+step setup, the interpreters beside it
 installs=() install_pids=()
 set -m
 while read -r script arguments; do
@@ -49,15 +51,19 @@ while read -r script arguments; do
   install_pids+=($!)
 done < <(interpreter_installs)
 set +m
+stop_installs() {
+  local pid
+  for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  wait
+}
+trap stop_installs EXIT
+scripts/setup.sh test
+step interpreters
 for i in "${!install_pids[@]}"; do
-  if ! wait "${install_pids[i]}"; then
-    for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-    wait
-    echo "FAIL: ${installs[i]}"
-    exit 1
-  fi
+  wait "${install_pids[i]}" || { echo "FAIL: ${installs[i]}"; exit 1; }
   echo "${installs[i]}"
 done
+trap - EXIT
 step build;             scripts/build.sh
 step suite;             run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh

@@ -2,7 +2,9 @@
 # interpreter's install script for what its build needs).
 
 # need_packages PACKAGE...: installs those of the packages that are not
-# installed, which takes root; fails, naming them, for anyone else.
+# installed, which takes root; fails, naming them, for anyone else. Calls
+# made at once (the interpreters' builds beside scripts/setup.sh) take
+# turns, each installing while no other does.
 need_packages() {
   local package missing=()
   for package in "$@"; do
@@ -14,7 +16,10 @@ need_packages() {
     echo "missing packages: ${missing[*]} (run as root to install them)" >&2
     return 1
   fi
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}" >/dev/null
+  (
+    flock 9
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+  ) 9>/run/lock/tolmiran-packages
 }
