@@ -6,7 +6,8 @@
 # clocks, so that it costs two interpreter starts. The check passes only
 # when the checker fails and names both calls.
 #   KIND table: the call table (tests/calls.tsv); a call is named
-#               VESKIN(arguments)
+#               VESKIN(arguments); a row that does not split into its
+#               fields stops this check (tests/support/call_rows.awk)
 #   KIND page:  a Markdown page whose table rows the page checker runs
 #               (tests/docs/page_examples.awk); a call is named as written
 # In COMMAND, "{file}" within any argument stands for the copy's path. A
@@ -26,8 +27,8 @@ planted='planted wrong answer'
 case "$kind" in
   table)
     separator=$'\t'
-    awk -F'\t' '!/^#/ && NF >= 3 { printf "%s\tVESKIN(%s)\t%s\t%d\t3\n", $1, $2, $3, NR }' \
-      "$file" >"$work/calls" ;;
+    awk -f "$here/support/call_rows.awk" "$file" >"$work/rows" || exit 1
+    awk -F'\t' -v OFS='\t' '{ print $0, 3 }' "$work/rows" >"$work/calls" ;;
   page)
     separator='|'
     awk -f "$here/docs/page_examples.awk" "$file" >"$work/calls" ;;

@@ -13,7 +13,8 @@
 # table's answer to the core's at the row's clock.
 # usage: call_table.sh MODULE_DIR TABLE [CALL_CASES]
 # With TOLMIRAN_CLOCK_ROWS=skip only the rows without a clock run (a
-# package build, which has no libfaketime). A table with no row, or a run
+# package build, which has no libfaketime). A table with no row, a row that
+# does not split into its fields (tests/support/call_rows.awk), or a run
 # that checked none, fails.
 set -euo pipefail
 module_dir=$1
@@ -25,7 +26,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 [ -r "$table" ] || { echo "FAIL: no call table at $table"; exit 1; }
-awk -F'\t' '!/^#/ && NF >= 3 { printf "%s\tVESKIN(%s)\t%s\n", $1, $2, $3 }' "$table" >"$work/rows"
+awk -f "$here/../support/call_rows.awk" "$table" >"$work/numbered" || exit 1
+cut -f1-3 "$work/numbered" >"$work/rows"
 rows=$(wc -l <"$work/rows")
 [ "$rows" -gt 0 ] || { echo "FAIL: no call in $table"; exit 1; }
 status=0
