@@ -65,5 +65,5 @@ wait "$windows" || windows_status=$?
 trap - EXIT
 cat "$windows_log"
 rm -f "$windows_log"
-[ "$windows_status" -eq 0 ] || { echo "windows check: failed ($windows_status)"; exit 1; }
+[[ $windows_status == 0 ]] || { echo "windows check: failed ($windows_status)"; exit 1; }
 step done;              echo "all checks passed"
