@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Shows that a reader of the call table stops on a row that does not split
 # into its fields, naming the row's line. For each way a row is typed wrong
-# it hands the reader a copy of the table's rows without a clock, one of
-# them broken so:
+# it hands the reader a copy of the table with a row without a clock
+# broken so:
 #   a tab missing     the tab before the answer left out
 #   spaces for a tab  the tab before the answer typed as four spaces (in a
 #                     row with a note, so that the row still has 3 fields)
 #   a stray quote     a quote after the call
 # The check passes only when the reader fails on each copy and says
 # "line N does not split into its fields", N being the broken row's.
-# In COMMAND, "{file}" within any argument stands for the copy's path.
+# In COMMAND, "{table}" within any argument stands for the copy's path.
 # usage: bad_row_noticed.sh TABLE COMMAND [ARGS...]
 set -euo pipefail
 table=$1
@@ -17,16 +17,14 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
-# The comments and the rows without a clock; the rows above the broken one
-# are kept, so that its line number is not the first row's.
-awk -F'\t' '/^#/ || ($1 == "" && NF >= 3)' "$table" >"$work/rows"
 
 failed=0
 for way in "a tab missing" "spaces for a tab" "a stray quote"; do
   # The broken row: the third row without a clock that suits this way, or
   # for a stray quote the fifth, so that each way breaks a row of its own.
+  rm -f "$work/line"
   awk -F'\t' -v OFS='\t' -v way="$way" -v line_file="$work/line" '
-    !/^#/ && !done {
+    !/^#/ && $1 == "" && NF >= 3 && !done {
       suits = way == "spaces for a tab" ? NF == 4 : way == "a tab missing" ? NF == 3 : 1
       if (suits && ++seen == (way == "a stray quote" ? 5 : 3)) {
         if (way == "a tab missing") $0 = $1 "\t" $2 $3
@@ -36,11 +34,11 @@ for way in "a tab missing" "spaces for a tab" "a stray quote"; do
         print FNR > line_file
       }
     }
-    { print }' "$work/rows" >"$work/copy"
+    { print }' "$table" >"$work/copy"
   line=$(cat "$work/line" 2>/dev/null || true)
   [[ -n $line ]] || { echo "FAIL: no row of $table to break with $way"; exit 1; }
   command=()
-  for argument in "$@"; do command+=("${argument//\{file\}/$work/copy}"); done
+  for argument in "$@"; do command+=("${argument//\{table\}/$work/copy}"); done
   status=0
   "${command[@]}" >"$work/out" 2>&1 || status=$?
   saying="line $line does not split into its fields"
@@ -49,7 +47,7 @@ for way in "a tab missing" "spaces for a tab" "a stray quote"; do
   else
     cat "$work/out"
     echo "FAIL: given a row with $way (line $line: $(sed -n "${line}p" "$work/copy")),"
-    echo "      the reader exited with $status and did not say '$saying'"
+    echo "      the reader exited with $status; it must fail, saying '$saying'"
     failed=1
   fi
 done
