@@ -18,8 +18,8 @@ BUILD_DIR=build-bench scripts/build.sh -DTOLMIRAN_TESTS=OFF
 out=build-bench/bench
 source scripts/lib/interpreters.sh
 oorexx=$( (interpreter oorexx 2>/dev/null && echo "${rexx_command[1]}") || true)
-[ -f "$out/libNOOPPACKAGE.so" ] || oorexx=""
-[ -n "$oorexx" ] || echo "ooRexx or its no-op package is not here: its rows are left out"
+[[ -f "$out/libNOOPPACKAGE.so" ]] || oorexx=""
+[[ -n "$oorexx" ]] || echo "ooRexx or its no-op package is not here: its rows are left out"
 oorexx_run=(tests/rexx/hosts/oorexx.sh "$oorexx" "$PWD/build-bench:$PWD/$out")
 all_ratios=$out/ratios.txt
 : >"$all_ratios"
@@ -55,7 +55,7 @@ for run in $(seq 1 "$runs"); do
   ratio "regina: VESKIN('12/25/95') / NOOP(1 arg)" "$(ns veskin1)" "$(ns noop1)" 1.3 "at most"
   ratio "regina: VESKIN('12/25/95', '%d %B %Y') / NOOP(2 args)" "$(ns veskin2)" "$(ns noop2)" 1.45 "at most"
   ratio "regina: VESKIN('12/25/95') / DATE('B', '19951225', 'S')" "$(ns veskin1)" "$(ns date)" 1 below
-  if [ -n "$oorexx" ]; then
+  if [[ -n "$oorexx" ]]; then
     package=$out/oorexx_package_$run.txt registered=$out/oorexx_registered_$run.txt
     "${oorexx_run[@]}" "$PWD/bench/oorexx_calls.rex" "$iterations" >"$package"
     "${oorexx_run[@]}" "$PWD/bench/calls.rexx" $((iterations / 10)) >"$registered"

@@ -51,7 +51,7 @@ TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl rexx_tests regina-musl "${BUILD_DIR:-bui
 plain=$top/plain
 configure_and_build "$plain" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-if [ ! -f "$plain/libTOLMIRAN.so" ] || ! grep -q 'Tests are not built' "$plain/build.log"; then
+if [[ ! -f "$plain/libTOLMIRAN.so" ]] || ! grep -q 'Tests are not built' "$plain/build.log"; then
   echo "plain configure without GoogleTest: FAILED"
   exit 1
 fi

@@ -17,14 +17,14 @@ sha256=aedbd8b33bf5572b94da5cc49f7f7a716589585f0d4185257e745e64d10a91e2
 source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 installed_version() {
-  [ -x "$prefix/bin/rexx" ] || return 1
+  [[ -x "$prefix/bin/rexx" ]] || return 1
   # `rexx -v` starts no daemon: it prints the version and stops.
   "$prefix/bin/rexx" -v 2>/dev/null | grep -q "Open Object Rexx Version $version"
 }
 
 if ! installed_version; then
   need_packages libncurses-dev
-  [ -n "$source_archive" ] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
+  [[ -n "$source_archive" ]] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $source_archive" | sha256sum -c --quiet ||
     { echo "$source_archive: sha256 differs" >&2; exit 1; }
   work=$(mktemp -d)

@@ -25,12 +25,12 @@ sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
 archive=$(ls ../shared/vendor/regina-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 built() {  # built TARGET: a build of this source is there
-  [ "$(cat "$prefix/.built-$1" 2>/dev/null)" = "$sha256" ]
+  [[ "$(cat "$prefix/.built-$1" 2>/dev/null)" == "$sha256" ]]
 }
 
 source_tree() {  # source_tree: unpacks the checked source once into $work
-  [ -d "$work/src" ] && return 0
-  [ -n "$archive" ] || { echo "no Regina $version source in ../shared/vendor" >&2; exit 1; }
+  [[ -d "$work/src" ]] && return 0
+  [[ -n "$archive" ]] || { echo "no Regina $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $archive" | sha256sum -c --quiet ||
     { echo "$archive: sha256 differs" >&2; exit 1; }
   mkdir -p "$work/src"
@@ -40,7 +40,7 @@ source_tree() {  # source_tree: unpacks the checked source once into $work
 build_linux() {  # build_linux [musl]
   source_tree
   local dir=$work/linux${1:+-$1} to=$prefix settings=()
-  if [ "${1:-}" = musl ]; then
+  if [[ "${1:-}" == musl ]]; then
     need_packages musl-tools
     to=$prefix/musl settings=(CC=musl-gcc)
   fi
@@ -79,12 +79,12 @@ build_windows() {  # build_windows ARCH
       yaccsrc lexsrc wrappers options os_win rexx client rexxsaa mt_$mt contrib/time64 \
       os_other mygetopt; do
     local object=$dir/$(basename "$name").o extra=(-DDYNAMIC)
-    [ "$name" = rexx ] && extra+=(-DRXLIB)
-    [ "$name" = yaccsrc ] && extra+=(-DYYMAXDEPTH=10000)
+    [[ "$name" == rexx ]] && extra+=(-DRXLIB)
+    [[ "$name" == yaccsrc ]] && extra+=(-DYYMAXDEPTH=10000)
     "$cc" "${flags[@]}" "${extra[@]}" -c "$src/$name.c" -o "$object" &
     objects+=("$object")
     # two compilers at a time
-    [ "$(jobs -r | wc -l)" -lt "$(nproc)" ] || wait -n
+    (( $(jobs -r | wc -l) < $(nproc) )) || wait -n
   done
   "$cc" "${flags[@]}" -c "$src/regina.c" -o "$dir/regina.o"
   wait
@@ -99,7 +99,7 @@ build_windows() {  # build_windows ARCH
     echo "LIBRARY regina.dll"
     echo "EXPORTS"
     for name in $exports; do
-      if [ "$bits" = 32 ]; then
+      if [[ "$bits" == 32 ]]; then
         awk -v n="$name" '$2 == "T" && ($3 == "_" n || index($3, "_" n "@") == 1) {
           print substr($3, 2); exit }' "$dir/symbols.txt"
       else
@@ -109,7 +109,7 @@ build_windows() {  # build_windows ARCH
   } >"$dir/regina.def"
   # clock_gettime comes from winpthread, linked in like the C runtime.
   local link=(-static -static-libgcc)
-  if [ "$bits" = 32 ]; then
+  if [[ "$bits" == 32 ]]; then
     "$cc" -shared -o "$dir/regina.dll" "${objects[@]}" "$dir/regina.def" -Wl,--kill-at \
       "${link[@]}" -ladvapi32 -lwsock32 -lpthread
     "$arch-w64-mingw32-dlltool" -k -d "$dir/regina.def" -l "$dir/libregina.a" -D regina.dll
@@ -122,7 +122,7 @@ build_windows() {  # build_windows ARCH
 }
 
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] ||
+(( ${#targets[@]} > 0 )) ||
   mapfile -t targets < <(echo linux; echo linux-musl; windows_targets | sed 's/^/windows-/')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -98,7 +98,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
 
   # Where RPM systems ship for the CPU, its RPM too (scripts/rpm.sh).
-  if [ "$cpu_rpm" != - ]; then
+  if [[ "$cpu_rpm" != - ]]; then
     local rpm_log=$dir/rpm.log
     if bash scripts/rpm.sh "$cpu_rpm" >"$rpm_log" 2>&1; then
       echo "RPM: $(grep -o "tolmiran-[^/]*\.$cpu_rpm\.rpm" "$rpm_log" | tr '\n' ' ')"
@@ -110,20 +110,20 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
       failures=$((failures + 1))
     fi
   fi
-  [ "$failures" -eq 0 ]
+  [[ $failures == 0 ]]
 }
 
 # Each CPU is checked by a process of its own (this script with --cpu
 # ARCH), so that set -e holds throughout its check: a command that fails
 # unguarded fails that CPU.
-if [ "${1:-}" = --cpu ]; then
+if [[ "${1:-}" == --cpu ]]; then
   check_cpu "$2"
   exit 0
 fi
 
 arches=("$@")
-[ "${#arches[@]}" -gt 0 ] || mapfile -t arches < <(cpu_list --foreign)
-[ "${#arches[@]}" -gt 0 ] || { echo "FAIL: no CPU to check"; exit 1; }
+(( ${#arches[@]} > 0 )) || mapfile -t arches < <(cpu_list --foreign)
+(( ${#arches[@]} > 0 )) || { echo "FAIL: no CPU to check"; exit 1; }
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
 failed=()
 pids=()
@@ -134,7 +134,7 @@ for arch in "${arches[@]}"; do
    else echo "$arch: FAILED"; fi) >"$TOLMIRAN_CROSS/$arch.report" 2>&1 &
   pids+=($!)
   # two at a time: wait for the oldest running one
-  if [ "${#pids[@]}" -ge 2 ]; then
+  if (( ${#pids[@]} >= 2 )); then
     wait "${pids[0]}" || true
     pids=("${pids[@]:1}")
   fi
@@ -142,10 +142,11 @@ done
 wait
 for arch in "${arches[@]}"; do
   cat "$TOLMIRAN_CROSS/$arch.report"
-  [ "$(tail -n 1 "$TOLMIRAN_CROSS/$arch.report")" = "$arch: passed" ] || failed+=("$arch")
+  [[ "$(tail -n 1 "$TOLMIRAN_CROSS/$arch.report")" == "$arch: passed" ]] || failed+=("$arch")
 done
-if [ "${#failed[@]}" -ne 0 ]; then
-  echo "cross check: failed on ${failed[*]}"
-  exit 1
+if (( ${#failed[@]} == 0 )); then
+  echo "cross check: passed on ${arches[*]}"
+  exit 0
 fi
-echo "cross check: passed on ${arches[*]}"
+echo "cross check: failed on ${failed[*]}"
+exit 1

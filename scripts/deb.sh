@@ -20,7 +20,7 @@ arch=${1:-$native}
 cpu_facts "$arch"
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build-deb
-[ "$arch" = "$native" ] || out=$PWD/build-deb-$arch
+[[ "$arch" == "$native" ]] || out=$PWD/build-deb-$arch
 tree=$out/tolmiran-$version
 rm -rf "$out"
 mkdir -p "$tree"
@@ -29,7 +29,7 @@ source_tree_tar | tar -xf - -C "$tree"
 # For this machine the source package too (the .dsc and the tarball
 # beside it), which lintian checks with the binary one.
 build=(dpkg-buildpackage -us -uc)
-if [ "$arch" != "$native" ]; then
+if [[ "$arch" != "$native" ]]; then
   build+=(-b -a "$arch" -d -Pcross,nocheck)
   # The target's libc6 need not be installed, nor installable: its version
   # can lag the build machine's, which multiarch does not allow. Unpacked,
@@ -41,7 +41,7 @@ fi
 (cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||
   { tail -n 40 "$out/build.log" >&2; exit 1; }
 changes=$(ls "$out"/tolmiran_"$version"_"$arch".changes)
-[ "$arch" != "$native" ] || ls "$out/tolmiran_$version.dsc" >/dev/null
+[[ "$arch" != "$native" ]] || ls "$out/tolmiran_$version.dsc" >/dev/null
 lintian --fail-on error,warning "$changes" >"$out/lintian.log" 2>&1 ||
   { cat "$out/lintian.log" >&2; echo "lintian: errors or warnings" >&2; exit 1; }
 deb=$(ls "$out"/tolmiran_"$version"_"$arch".deb)

@@ -8,13 +8,13 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/build.sh \
   -DTOLMIRAN_FUZZERS=ON -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF -DTOLMIRAN_SANITIZE=address,undefined
 # The formatter's directives, from the code's one list, as one more seed.
 letters=$(sed -n 's/.*directive_letters\[\] = "\(.*\)";.*/\1/p' src/format/format_date.h)
-[ -n "$letters" ] || { echo "FAIL: no directive_letters list in src/format/format_date.h"; exit 1; }
+[[ -n "$letters" ]] || { echo "FAIL: no directive_letters list in src/format/format_date.h"; exit 1; }
 for target in fuzz_entry fuzz_read_date_text fuzz_format_date; do
   corpus=build-fuzz/corpus/$target
   log=build-fuzz/$target.log
   mkdir -p "$corpus"
   cp fuzz/seeds/$target/* "$corpus"/
-  if [ "$target" = fuzz_format_date ]; then
+  if [[ "$target" == fuzz_format_date ]]; then
     # A time in 1995, a capacity of 299, then "%a%A...".
     { printf '\xd0\x2f\x9e\x30\xff\x2c'; printf '%s' "$letters" | sed 's/./%&/g'; } \
       >"$corpus/directives"

@@ -8,12 +8,12 @@
 # installed before is put back afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ "$(id -u)" -eq 0 ] || { echo "install check needs root"; exit 1; }
+[[ $(id -u) == 0 ]] || { echo "install check needs root"; exit 1; }
 source scripts/lib/interpreters.sh
 # The interpreters that check the installed module: regina, and ooRexx
 # where it is built.
 interpreters=$(installed_interpreters installed)
-[ -n "$interpreters" ] || { echo "FAIL: no interpreter to check the installed module with"; exit 1; }
+[[ -n "$interpreters" ]] || { echo "FAIL: no interpreter to check the installed module with"; exit 1; }
 build_dir=${BUILD_DIR:-build}
 work=$(mktemp -d)
 saved=$work/saved
@@ -22,22 +22,22 @@ mkdir -p "$saved"
 # What was there before: a module installed by hand, and the package.
 local_module=/usr/local/lib/libTOLMIRAN.so
 local_docs=/usr/local/share/doc/tolmiran
-[ -e "$local_module" ] && cp -a "$local_module" "$saved/"
-[ -d "$local_docs" ] && cp -a "$local_docs" "$saved/docs"
+[[ -e "$local_module" ]] && cp -a "$local_module" "$saved/"
+[[ -d "$local_docs" ]] && cp -a "$local_docs" "$saved/docs"
 package_before=$(dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed' && echo yes || true)
-if [ -n "$package_before" ]; then
+if [[ -n "$package_before" ]]; then
   (cd "$saved" && dpkg-repack tolmiran >/dev/null)
 fi
 
 put_back() {
   rm -f "$local_module"
   rm -rf "$local_docs"
-  [ -e "$saved/libTOLMIRAN.so" ] && cp -a "$saved/libTOLMIRAN.so" "$local_module"
-  [ -d "$saved/docs" ] && cp -a "$saved/docs" "$local_docs"
+  [[ -e "$saved/libTOLMIRAN.so" ]] && cp -a "$saved/libTOLMIRAN.so" "$local_module"
+  [[ -d "$saved/docs" ]] && cp -a "$saved/docs" "$local_docs"
   if dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed'; then
     dpkg -r tolmiran >/dev/null
   fi
-  if [ -n "$package_before" ]; then
+  if [[ -n "$package_before" ]]; then
     dpkg -i "$saved"/tolmiran_*.deb >/dev/null
   fi
   ldconfig
@@ -72,14 +72,14 @@ tests/docs/check_package_files.sh "$build_dir/install_manifest.txt" '`cmake --in
 xargs rm -f <"$build_dir/install_manifest.txt"
 rmdir "$local_docs/docs" "$local_docs/examples" "$local_docs"
 ldconfig
-if [ -e "$local_module" ] || [ -e "$local_docs" ]; then
+if [[ -e "$local_module" ]] || [[ -e "$local_docs" ]]; then
   echo "FAIL: INSTALL.md's removal steps left $local_module or $local_docs behind"
   exit 1
 fi
 
 echo "== Debian package"
 package=$(bash scripts/deb.sh)
-[ -n "$package_before" ] && dpkg -r tolmiran >/dev/null
+[[ -n "$package_before" ]] && dpkg -r tolmiran >/dev/null
 apt-get install -y -qq "$package" >/dev/null 2>&1
 check "apt-get install $(basename "$package")"
 # The package's own test (debian/tests/installed: the call table's rows
@@ -90,10 +90,10 @@ git archive HEAD | tar -xf - -C "$work/source"
 autopkgtest --no-built-binaries "$work/source" -- null >"$work/autopkgtest.log" 2>&1 ||
   { cat "$work/autopkgtest.log"; echo "FAIL: the package's autopkgtest"; exit 1; }
 grep -E '^(call table|examples):|^installed +PASS' "$work/autopkgtest.log" | sort -u
-files=$(dpkg -L tolmiran | while read -r f; do [ -d "$f" ] || echo "$f"; done)
+files=$(dpkg -L tolmiran | while read -r f; do [[ -d "$f" ]] || echo "$f"; done)
 apt-get remove -y -qq tolmiran >/dev/null 2>&1
-left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done || true)
-if [ -n "$left" ]; then
+left=$(for f in $files; do [[ -e "$f" ]] && echo "$f"; done || true)
+if [[ -n "$left" ]]; then
   echo "FAIL: apt-get remove left behind: $left"
   exit 1
 fi

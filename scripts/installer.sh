@@ -22,7 +22,7 @@ stage_documents "$staging"
 # Each target's DLL goes to the installer as DLL32 or DLL64, by its width.
 dlls=()
 for arch in $(windows_targets); do
-  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
+  [[ -f "build-windows-$arch/TOLMIRAN.DLL" ]] || windows_dll "$arch" "" --target TOLMIRAN
   windows_facts "$arch"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/TOLMIRAN$windows_bits.DLL"
   dlls+=("-DDLL$windows_bits=$staging/TOLMIRAN$windows_bits.DLL")

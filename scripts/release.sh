@@ -31,11 +31,11 @@ umask 022
 export TZ=UTC LC_ALL=C.UTF-8
 out=dist
 quick=
-if [ "${1:-}" = --quick ]; then
+if [[ "${1:-}" == --quick ]]; then
   quick=yes
   shift
 fi
-if [ "${1:-}" = --out ]; then
+if [[ "${1:-}" == --out ]]; then
   out=$2
   shift 2
 fi
@@ -48,7 +48,7 @@ export SOURCE_DATE_EPOCH
 work=$(mktemp -d)
 finish() {
   local status=$?
-  if [ "$status" -eq 0 ]; then rm -rf "$work"
+  if [[ $status == 0 ]]; then rm -rf "$work"
   else echo "release failed; its tree and logs are kept in $work" >&2; fi
 }
 trap finish EXIT
@@ -80,13 +80,13 @@ if ! diff <(tar -tzf "$dist/tolmiran-$version.tar.gz" | sed "s,^tolmiran-$versio
   exit 1
 fi
 
-if [ -z "$quick" ]; then
+if [[ -z "$quick" ]]; then
   native=$(dpkg --print-architecture)
   for arch in $(cpu_list); do
     step "the Debian package for $arch"
     deb=$(bash scripts/deb.sh "$arch")
     cp "$deb" "$dist/"
-    if [ "$arch" = "$native" ]; then
+    if [[ "$arch" == "$native" ]]; then
       cp "$(dirname "$deb")/tolmiran_$version.dsc" "$(dirname "$deb")"/tolmiran_"$version".tar.* "$dist/"
     fi
   done
@@ -94,15 +94,15 @@ if [ -z "$quick" ]; then
   native_rpm=$(rpm --eval '%{_arch}')
   for arch in $(cpu_list); do
     cpu_facts "$arch"
-    [ "$cpu_rpm" != - ] || continue
+    [[ "$cpu_rpm" != - ]] || continue
     step "the RPMs for $cpu_rpm"
     top=build-rpm
-    [ "$cpu_rpm" = "$native_rpm" ] || top=build-rpm-$cpu_rpm
+    [[ "$cpu_rpm" == "$native_rpm" ]] || top=build-rpm-$cpu_rpm
     bash scripts/rpm.sh "$cpu_rpm" >"$work/rpm-$cpu_rpm.log"
     cp "$top"/RPMS/*/*.rpm "$dist/"
     # The source RPM of this machine's build: a cross build's holds the
     # cross toolchain's options in the build script it carries.
-    [ "$cpu_rpm" != "$native_rpm" ] || cp "$top"/SRPMS/*.src.rpm "$dist/"
+    [[ "$cpu_rpm" != "$native_rpm" ]] || cp "$top"/SRPMS/*.src.rpm "$dist/"
   done
 
   step "the Windows DLLs, zip and installer"

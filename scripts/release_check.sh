@@ -18,7 +18,7 @@ release one
 (umask 077; export TZ=Pacific/Chatham LC_ALL=C; release two)
 one=$work/one/$version/SHA256SUMS
 two=$work/two/$version/SHA256SUMS
-[ "$(wc -l <"$one")" -eq 2 ] ||
+[[ $(wc -l <"$one") == 2 ]] ||
   { cat "$one"; echo "FAIL: the release made other files than the two tarballs"; exit 1; }
 diff "$one" "$two" || { echo "FAIL: the same commit released twice differs"; exit 1; }
 echo "released twice, the second time under umask 077, TZ=Pacific/Chatham, LC_ALL=C: the same SHA256SUMS"

@@ -24,7 +24,7 @@ cpu_facts "$cpu"
 build_file=rpm/tolmiran.spec
 version=$(sed -n 's/^Version: *//p' "$build_file")
 top=$PWD/build-rpm
-[ "$rpm_arch" = "$native" ] || top=$PWD/build-rpm-$rpm_arch
+[[ "$rpm_arch" == "$native" ]] || top=$PWD/build-rpm-$rpm_arch
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
 source_tree_tar --transform "s,^\./,tolmiran-$version/," | reproducible_gzip \
@@ -45,7 +45,7 @@ chmod 0644 "$top/SOURCES/tolmiran-$version.tar.gz"
 # namespace, and the mount with it, ends with rpmbuild.
 rpm_top=$top
 in_fixed_folder=()
-if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+if [[ $(id -u) == 0 ]] && unshare --mount true 2>/dev/null; then
   rpm_top=/srv
   in_fixed_folder=(unshare --mount --propagation private
     sh -c 'mount --bind "$0" /srv && exec "$@"' "$top")
@@ -53,7 +53,7 @@ fi
 options=(--define "_topdir $rpm_top"
   --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1"
   --define "_buildhost tolmiran.build")
-if [ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]; then
+if [[ -z "$(rpm --eval '%{?_enable_debug_packages}')" ]]; then
   cat >"$top/distribution.macros" <<'MACROS'
 %install %{?buildsubdir:%{debug_package}}\
 %%install\
@@ -64,8 +64,8 @@ MACROS
   options+=(--load "$top/distribution.macros"
     --macros "$(rpm --showrc | sed -n 's/^Macro path: //p'):$top/distribution.macros")
 fi
-[ ! -f /etc/debian_version ] || options+=(--nodeps)
-if [ "$rpm_arch" != "$native" ]; then
+[[ ! -f /etc/debian_version ]] || options+=(--nodeps)
+if [[ "$rpm_arch" != "$native" ]]; then
   # Another CPU: the cross toolchain of its row, and its binutils for the
   # stripping and the debuginfo split, which run RPM's own scripts on the
   # built module (they call objcopy and the like by their plain names).
@@ -84,7 +84,7 @@ fi
   { tail -n 40 "$top/build.log" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
 for rpm_file in "$top"/RPMS/*/*.rpm; do
-  [ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" = "$rpm_arch" ] ||
+  [[ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" == "$rpm_arch" ]] ||
     { echo "$rpm_file is not for $rpm_arch" >&2; exit 1; }
 done
 rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 ||
@@ -102,7 +102,7 @@ module_dir=$(dirname "$(find "$module_root" -name libTOLMIRAN.so)")
 tests/check_hardening.sh "$module_dir/libTOLMIRAN.so" >"$top/hardening.log" ||
   { cat "$top/hardening.log" >&2; exit 1; }
 interpreter=regina
-if [ "$rpm_arch" != "$native" ]; then
+if [[ "$rpm_arch" != "$native" ]]; then
   interpreter=qemu-$cpu
   cpu_packages "$cpu"
 fi

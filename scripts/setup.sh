@@ -53,7 +53,7 @@ case "$purpose" in
   *) echo "usage: setup.sh [run|bench|test]" >&2; exit 2 ;;
 esac
 
-if [ "$purpose" = test ] && [ "$(id -u)" -eq 0 ]; then
+if [[ "$purpose" == test ]] && [[ $(id -u) == 0 ]]; then
   for arch in $(printf '%s\n' "${foreign_architectures[@]}" | sort -u); do
     dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
   done

@@ -28,7 +28,7 @@ step_times() {  # the table: each step's seconds, to the next step's start
   local i
   echo; echo "| Step | Seconds |"; echo "|---|---:|"
   for i in "${!step_names[@]}"; do
-    [ "$((i + 1))" -lt "${#step_names[@]}" ] || break
+    (( i + 1 < ${#step_names[@]} )) || break
     echo "| ${step_names[i]} | $((step_starts[i + 1] - step_starts[i])) |"
   done
   echo "| Windows, beside the steps from sanitizers | $windows_seconds |"
@@ -105,5 +105,5 @@ trap - EXIT
 cat "$windows_log"
 windows_seconds=$(sed -n 's/^(the Windows check took \([0-9]*\) s)$/\1/p' "$windows_log")
 rm -f "$windows_log"
-[ "$windows_status" -eq 0 ] || { echo "windows check: failed ($windows_status)"; exit 1; }
+[[ $windows_status == 0 ]] || { echo "windows check: failed ($windows_status)"; exit 1; }
 step done;              step_times; echo "all checks passed"

@@ -28,8 +28,8 @@ clean_up() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w 2>/dev/null || true
   rm -rf "$work"
-  if [ -n "${registered_i386:-}" ]; then echo -1 >"$i386_rule"; fi
-  if [ -n "${mounted_binfmt:-}" ]; then umount /proc/sys/fs/binfmt_misc; fi
+  if [[ -n "${registered_i386:-}" ]]; then echo -1 >"$i386_rule"; fi
+  if [[ -n "${mounted_binfmt:-}" ]]; then umount /proc/sys/fs/binfmt_misc; fi
 }
 trap clean_up EXIT
 
@@ -37,11 +37,11 @@ trap clean_up EXIT
 # virtual machines), the kernel is told to run them through qemu-i386 for as
 # long as this check lasts.
 if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
+  if [[ ! -e /proc/sys/fs/binfmt_misc/register ]]; then
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
     mounted_binfmt=yes
   fi
-  if [ ! -e "$i386_rule" ]; then
+  if [[ ! -e "$i386_rule" ]]; then
     printf '%s' ':tolmiran-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
       >/proc/sys/fs/binfmt_misc/register
     registered_i386=yes
@@ -64,8 +64,7 @@ check_exports() {  # check_exports ARCH
   # address table; the base added makes its ordinal.
   veskin=$(echo "$exports" | awk -v base="$base" '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
              on && /^$/ {on = 0} on && $NF == "VESKIN" { gsub(/[][]/, " "); print $1 + base }')
-  if [ "$names" != "RexxGetPackage VESKIN " ] || [ "$base" != "1" ] || [ "$count" != "2" ] ||
-     [ "$veskin" != "1" ]; then
+  if [[ $names != "RexxGetPackage VESKIN " || $base != 1 || $count != 2 || $veskin != 1 ]]; then
     echo "FAIL: the $1 DLL must export VESKIN as ordinal 1 and RexxGetPackage, nothing else" \
          "(names '$names', base $base, $count, VESKIN's ordinal '$veskin')"
     exit 1
@@ -95,7 +94,7 @@ calls=$PWD/tests/calls.tsv
 # Under a Japanese locale Wine's ANSI code page is 932: the call of
 # tests/code_page.tsv answers there as under Shift_JIS.
 read -r code_page_pattern single_byte double_byte < <(awk -F'\t' '!/^#/ && $1 != "pattern"' tests/code_page.tsv)
-[ -n "$double_byte" ] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+[[ -n "$double_byte" ]] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
 printf "\t'12/25/95', '%b'\t\n" "$(sed 's/../\\x&/g' <<<"$code_page_pattern")" >"$work/double_byte.tsv"
 for arch in $targets; do
   windows_dll "$arch"
@@ -127,14 +126,14 @@ for arch in $targets; do
   tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
     --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }
   # The code page is read by the same code on each; once is enough.
-  [ "$arch" = "${targets%%$'\n'*}" ] || continue
+  [[ "$arch" == "${targets%%$'\n'*}" ]] || continue
   answer() {  # the answer's bytes in hex
     head -n 1 | LC_ALL=C sed -n 's/.*=> \[\(.*\)\] rc.*/\1/p' | tr -d '\n' | od -An -tx1 |
       tr -d ' \n' | tr a-f A-F
   }
   single=$(run_windows "$arch" C "$work/double_byte.tsv" | answer)
   double=$(run_windows "$arch" ja_JP.UTF-8 "$work/double_byte.tsv" | answer)
-  [ "$single|$double" = "$single_byte|$double_byte" ] ||
+  [[ "$single|$double" == "$single_byte|$double_byte" ]] ||
     { echo "FAIL: $arch lead bytes: single-byte $single, code page 932 $double"; exit 1; }
   echo "code page lead bytes: as expected"
 done
@@ -155,7 +154,7 @@ for arch in $targets; do
   # 32-bit Regina runs the call table alone, the answers every host reads,
   # once, with the DLL the installer puts in place (check_installer.sh).
   windows_facts "$arch"
-  if [ "$windows_bits" = 32 ] && [ -n "${i386_emulated:-}" ]; then
+  if [[ "$windows_bits" == 32 ]] && [[ -n "${i386_emulated:-}" ]]; then
     echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table with the installed DLL, below"
     continue
   fi
@@ -168,7 +167,7 @@ export TOLMIRAN_VERSION_CHECKED="${checked[*]}"
 expression="c2x(VESKIN('12/25/95', '$code_page_pattern'x))"
 page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-${targets%%$'\n'*} \
   tests/rexx/rexx.sh . tests/rexx/print.rexx "$expression")
-[ "$page932" = "$double_byte" ] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
+[[ "$page932" == "$double_byte" ]] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
 echo "Regina for Windows under code page 932: lead bytes as expected"
 
 echo "== the version in each DLL's version resource"

@@ -20,7 +20,7 @@ zip_name=TOLMIRAN-$version-windows
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 for arch in $(windows_targets); do
-  [ -f "build-windows-$arch/TOLMIRAN.DLL" ] || windows_dll "$arch" "" --target TOLMIRAN
+  [[ -f "build-windows-$arch/TOLMIRAN.DLL" ]] || windows_dll "$arch" "" --target TOLMIRAN
   mkdir -p "$staging/$zip_name/$arch"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/$zip_name/$arch/"
 done

@@ -5,7 +5,7 @@
 set -euo pipefail
 expected=$(printf '%s\n' RexxGetPackage VESKIN | LC_ALL=C sort)
 symbols=$(nm -D --defined-only "$1" | awk '{print $NF}' | LC_ALL=C sort)
-if [ "$symbols" != "$expected" ]; then
+if [[ $symbols != "$expected" ]]; then
   echo "exported symbols other than VESKIN and RexxGetPackage:"
   echo "$symbols"
   exit 1

@@ -15,7 +15,7 @@
 #   64-bit DLL.
 # usage: check_hardening.sh FILE...
 set -uo pipefail
-[ "$#" -gt 0 ] || { echo "usage: check_hardening.sh FILE..." >&2; exit 2; }
+(( $# > 0 )) || { echo "usage: check_hardening.sh FILE..." >&2; exit 2; }
 failed=0
 fail() { echo "  MISSING: $1"; failed=1; }
 
@@ -47,9 +47,9 @@ check_elf() {
   chk=$(sed -n 's/@.*//; /^__.*_chk$/p' <<<"$imported" |
         grep -v '^__stack_chk_fail$' | tr '\n' ' ')
   echo "  checked C library calls: ${chk:-none (no call whose size is known when compiled)}"
-  if [ "$machine" = "Advanced Micro Devices X86-64" ]; then
+  if [[ $machine == "Advanced Micro Devices X86-64" ]]; then
     address=$(awk '$8 ~ /^VESKIN(@|$)/ && $7 != "UND" {print $2; exit}' <<<"$symbols")
-    if [ -n "$address" ] &&
+    if [[ -n $address ]] &&
        objdump -d --start-address="0x$address" --stop-address=$((0x$address + 4)) "$file" |
          grep -q endbr64; then
       echo "  control-flow protection: yes (VESKIN begins with endbr64)"
@@ -88,5 +88,5 @@ for file in "$@"; do
     *) echo "$file: neither ELF nor PE"; failed=1 ;;
   esac
 done
-[ "$failed" = 0 ] || { echo "hardening: something is missing"; exit 1; }
+[[ $failed == 0 ]] || { echo "hardening: something is missing"; exit 1; }
 echo "hardening: all present"

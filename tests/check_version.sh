@@ -13,7 +13,7 @@ rpm_build_file=$3
 shift 3
 status=0
 agrees() {  # agrees WHERE VERSION
-  [ "$2" = "$version" ] && return 0
+  [[ $2 == "$version" ]] && return 0
   echo "FAIL: $1 says '$2', CMakeLists.txt says $version"
   status=1
 }
@@ -32,5 +32,5 @@ for file in "$@"; do
          { echo "FAIL: $file carries no text 'TOLMIRAN version $version'"; status=1; } ;;
   esac
 done
-[ "$status" -ne 0 ] || echo "one version: $version"
+[[ $status != 0 ]] || echo "one version: $version"
 exit "$status"

@@ -9,8 +9,8 @@ configure_and_build() {
   local dir=$1
   shift
   local configure=() targets=()
-  while [ "$#" -gt 0 ]; do
-    if [ "$1" = --target ]; then
+  while (( $# > 0 )); do
+    if [[ "$1" == --target ]]; then
       targets+=(--target "$2")
       shift 2
     else
@@ -61,6 +61,6 @@ musl_module() {
   checks_build "$1" -DCMAKE_TOOLCHAIN_FILE=cmake/musl.cmake -DCMAKE_BUILD_TYPE=Release \
     -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF --target TOLMIRAN || return 1
   needed=$(readelf -d "$1/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-  [ "$needed" = libc.so ] ||
+  [[ "$needed" == libc.so ]] ||
     { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone"; return 1; }
 }

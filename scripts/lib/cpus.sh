@@ -3,7 +3,7 @@
 cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving its loops over the CPUs to run nothing.
-[ -n "$(awk -F'\t' '!/^#/ && $1 != "debian"' "$cpus_table" 2>/dev/null)" ] ||
+[[ -n "$(awk -F'\t' '!/^#/ && $1 != "debian"' "$cpus_table" 2>/dev/null)" ]] ||
   { echo "FAIL: $cpus_table names no CPU" >&2; return 1; }
 
 # cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu, cpu_rpm
@@ -12,7 +12,7 @@ cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 cpu_facts() {
   local row
   row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$cpus_table")
-  [ -n "$row" ] || { echo "no CPU $1 in $cpus_table" >&2; return 1; }
+  [[ -n "$row" ]] || { echo "no CPU $1 in $cpus_table" >&2; return 1; }
   IFS=$'\t' read -r _ cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
 }
 
@@ -20,7 +20,7 @@ cpu_facts() {
 # one dpkg names), which the checks reach through qemu.
 cpu_list() {
   local skip=""
-  [ "${1:-}" != --foreign ] || skip=$(dpkg --print-architecture)
+  [[ "${1:-}" != --foreign ]] || skip=$(dpkg --print-architecture)
   awk -F'\t' -v skip="$skip" '!/^#/ && $1 != "debian" && $1 != skip { print $1 }' "$cpus_table"
 }
 
@@ -37,8 +37,8 @@ cpu_of_rpm() {
 cpu_packages() {
   cpu_facts "$1"
   local dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$1
-  [ -x "$dir/root/usr/bin/regina" ] && [ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ] &&
-    [ -d "$(cpu_gtest_dir "$1")" ] && return 0
+  [[ -x "$dir/root/usr/bin/regina" ]] && [[ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ]] &&
+    [[ -d "$(cpu_gtest_dir "$1")" ]] && return 0
   rm -rf "$dir/debs" "$dir/root"
   mkdir -p "$dir/debs"
   (cd "$dir/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1" \

@@ -7,7 +7,7 @@ source "$interpreters_top/scripts/lib/windows.sh"
 interpreters_table=$interpreters_top/scripts/lib/interpreters.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving the interpreters' steps to run nothing.
-[ -n "$(awk -F'\t' '!/^#/ && $1 != "name"' "$interpreters_table" 2>/dev/null)" ] ||
+[[ -n "$(awk -F'\t' '!/^#/ && $1 != "name"' "$interpreters_table" 2>/dev/null)" ]] ||
   { echo "FAIL: $interpreters_table names no interpreter" >&2; return 1; }
 
 # Where the install scripts put the interpreters they build.
@@ -71,7 +71,7 @@ interpreter() {
     qemu-*) key='qemu-*' part=${1#qemu-}; cpu_facts "$part" || return 1 ;;
   esac
   row=$(awk -F'\t' -v n="$key" '!/^#/ && $1 == n' "$interpreters_table")
-  [ -n "$row" ] || { echo "no REXX interpreter called '$1'" >&2; return 1; }
+  [[ -n "$row" ]] || { echo "no REXX interpreter called '$1'" >&2; return 1; }
   local _name _install host version missing _runs moved
   IFS=$'\t' read -r _name _install host program version missing _runs moved <<<"$row"
   program=${program//\*/$part}
@@ -79,7 +79,7 @@ interpreter() {
   program=${program//\$oorexx_prefix/$oorexx_prefix}
   case "$version" in -) version="" ;; cpu) version=$cpu_regina ;; esac
   case "$moved" in -) moved="" ;; target) moved=$windows_moved_clock ;; esac
-  if [ -z "$part" ] && ! [ -x "$program" ] && ! command -v "$program" >/dev/null; then
+  if [[ -z "$part" ]] && [[ ! -x "$program" ]] && ! command -v "$program" >/dev/null; then
     echo "$1 is not installed: no $program" >&2
     return 1
   fi
@@ -91,7 +91,7 @@ interpreter() {
 # set answers rexx_version. It runs at the true clock.
 check_version() {
   local version
-  [ -n "$rexx_version" ] || return 0
+  [[ -n "$rexx_version" ]] || return 0
   version=$(env -u LD_PRELOAD "${rexx_command[@]}" - \
             "$interpreters_top/tests/rexx/version.rexx")
   # shellcheck disable=SC2254  # the table's version is a pattern

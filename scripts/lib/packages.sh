@@ -11,8 +11,8 @@ need_packages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done
-  [ "${#missing[@]}" -gt 0 ] || return 0
-  if [ "$(id -u)" -ne 0 ]; then
+  (( ${#missing[@]} > 0 )) || return 0
+  if [[ $(id -u) != 0 ]]; then
     echo "missing packages: ${missing[*]} (run as root to install them)" >&2
     return 1
   fi

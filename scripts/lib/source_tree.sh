@@ -6,7 +6,7 @@
 # Every time stamp a package holds is SOURCE_DATE_EPOCH: set by the caller
 # (release.sh sets the commit's time), else the time of this checkout's
 # last commit, else that of the newest entry of debian/changelog.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
     SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
 fi

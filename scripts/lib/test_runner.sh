@@ -30,7 +30,7 @@ run_ctest() {
     *) echo "FAIL: run_ctest: no such expectation '$expected'"; return 1 ;;
   esac
   listed=$(ctest_names "$build" "$@")
-  if [ -z "$expected" ] || [ "$listed" != "$expected" ]; then
+  if [[ -z "$expected" || "$listed" != "$expected" ]]; then
     echo "FAIL: $label: $build does not list the tests it must run:"
     diff <(echo "$expected") <(echo "$listed") || true
     return 1
@@ -86,14 +86,14 @@ failed_output() {
 
 # skipped_reasons LOG: each test that CTest's verbose output LOG lists as
 # skipped, with the line starting "skipped:" that the test printed; fails
-# for a skip that gave none. The reasons are read from LOG, not from the
+# for a skip that gave none, or a blank one. The reasons are read from LOG, not from the
 # build's Testing/ folder, which any other CTest run in that build (even
 # "ctest -N") rewrites.
 skipped_reasons() {
   grep -q ' (Skipped)$' "$1" || return 0
   echo "  skipped:"
   awk '
-    /^[0-9]+: skipped: / { number = $1; sub(/:$/, "", number)
+    /^[0-9]+: skipped: *[^[:space:]]/ { number = $1; sub(/:$/, "", number)
                            if (!(number in reason)) reason[number] = substr($0, length($1) + 11) }
     /^[[:space:]]*[0-9]+ - .* \(Skipped\)$/ {
       number = $1; test = $0

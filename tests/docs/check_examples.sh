@@ -16,22 +16,19 @@ trap 'rm -rf "$work"' EXIT
 # One line per example: the clock (empty for the page's), the call, the result.
 awk -f "$here/page_examples.awk" "$page" | cut -f1-3 >"$work/examples"
 
-if [ ! -s "$work/examples" ]; then
+if [[ ! -s $work/examples ]]; then
   echo "no examples found in $page"
   exit 1
 fi
 status=0
 while IFS= read -r clock; do
   at=$epoch
-  [ -z "$clock" ] || at=$(date -u -d "$clock" +%s)
+  [[ -z $clock ]] || at=$(date -u -d "$clock" +%s)
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/examples" >"$work/pairs"
   run_status=0
   "$here/../rexx/at_clock.sh" "$at" \
     "$here/../rexx/rexx.sh" "$module_dir" "$here/../rexx/check_calls.rexx" "$work/pairs" || run_status=$?
-  [ "$run_status" != 77 ] || exit 77  # the interpreter could not run here
-  if [ "$run_status" -ne 0 ]; then
-    echo "  (with the clock at ${clock:-@$epoch})"
-    status=1
-  fi
+  [[ $run_status != 77 ]] || exit 77  # the interpreter could not run here
+  [[ $run_status == 0 ]] || { echo "  (with the clock at ${clock:-@$epoch})"; status=1; }
 done < <(cut -f1 "$work/examples" | sort -u)
 exit "$status"

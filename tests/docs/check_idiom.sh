@@ -5,7 +5,7 @@
 # usage: check_idiom.sh IDIOM_SOURCE FILE...
 set -euo pipefail
 idiom=$(sed -n "/^added = RxFuncAdd('VESKIN'/,/^end$/p" "$1")
-[ -n "$idiom" ] || { echo "FAIL: no registration idiom in $1"; exit 1; }
+[[ -n $idiom ]] || { echo "FAIL: no registration idiom in $1"; exit 1; }
 shift
 status=0
 for file in "$@"; do
@@ -14,5 +14,5 @@ for file in "$@"; do
     status=1
   fi
 done
-[ "$status" -ne 0 ] || echo "$# files register VESKIN alike"
+[[ $status != 0 ]] || echo "$# files register VESKIN alike"
 exit "$status"

@@ -15,7 +15,7 @@ docdir=${1%/}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ "$#" -ge 2 ]; then
+if (( $# >= 2 )); then
   sed 's,/$,,' "$2" | sort -u >"$work/files"
 else
   find "$docdir" \( -name '.git' -o -name 'build*' \) -prune -o -print | sort -u >"$work/files"
@@ -34,7 +34,7 @@ status=0
 pages=0
 while IFS= read -r page; do
   source_page=$top/${page#"$docdir"/}
-  [ -f "$source_page" ] ||
+  [[ -f $source_page ]] ||
     { echo "FAIL: $page is not ${source_page#"$top"/} of this source tree"; status=1; continue; }
   pages=$((pages + 1))
   # Each link target outside code, "](target)".
@@ -42,15 +42,15 @@ while IFS= read -r page; do
     case "$target" in http:* | https:* | mailto:*) continue ;; esac
     file=${target%%#*}
     anchor=""
-    [[ "$target" != *#* ]] || anchor=${target#*#}
+    [[ $target != *#* ]] || anchor=${target#*#}
     linked=$page
-    [ -z "$file" ] || linked=$(realpath -m -s "$(dirname "$page")/$file")
+    [[ -z $file ]] || linked=$(realpath -m -s "$(dirname "$page")/$file")
     if ! grep -qxF "$linked" "$work/files"; then
       echo "FAIL: ${page#"$docdir"/} links to $target, which is not there"
       status=1
       continue
     fi
-    if [ -n "$anchor" ] &&
+    if [[ -n $anchor ]] &&
        ! anchors "$top/${linked#"$docdir"/}" | grep -qxF "$anchor"; then
       echo "FAIL: ${page#"$docdir"/} links to $target, a heading its page has not"
       status=1
@@ -58,6 +58,6 @@ while IFS= read -r page; do
   done < <(awk '/^```/ { fenced = !fenced; next } !fenced' "$source_page" |
            sed 's/`[^`]*`//g' | grep -o '\]([^)]*)' | sed 's/^](//; s/)$//' || true)
 done < <(awk -v d="$docdir/" 'index($0, d) == 1 && /\.md$/' "$work/files")
-[ "$pages" -gt 0 ] || { echo "FAIL: no page under $docdir"; exit 1; }
-[ "$status" -ne 0 ] || echo "$pages pages under $docdir: every link leads somewhere"
+(( pages > 0 )) || { echo "FAIL: no page under $docdir"; exit 1; }
+[[ $status != 0 ]] || echo "$pages pages under $docdir: every link leads somewhere"
 exit "$status"

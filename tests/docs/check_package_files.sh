@@ -19,7 +19,7 @@ page=$here/../../docs/INSTALL.md
 paths=$(awk -F'|' -v row="$row" '
   { cell = $2; gsub(/^ +| +$/, "", cell) }
   cell == row { print }' "$page" | grep -o '`/[^`]*`' | tr -d '`' || true)
-[ -n "$paths" ] || { echo "FAIL: INSTALL.md names no path for $row"; exit 1; }
+[[ -n $paths ]] || { echo "FAIL: INSTALL.md names no path for $row"; exit 1; }
 for replacement in "$@"; do
   paths=${paths//"${replacement%%=*}"/"${replacement#*=}"}
 done
@@ -35,7 +35,7 @@ while IFS= read -r path; do
   status=1
 done <<<"$paths"
 readme=$(grep '/README\.md$' <<<"$paths" | head -n 1 || true)
-[ -n "$readme" ] || { echo "FAIL: INSTALL.md names no README.md for $row"; exit 1; }
-[ "$status" -ne 0 ] || echo "$row installs the $(wc -l <<<"$paths") paths INSTALL.md names"
+[[ -n $readme ]] || { echo "FAIL: INSTALL.md names no README.md for $row"; exit 1; }
+[[ $status != 0 ]] || echo "$row installs the $(wc -l <<<"$paths") paths INSTALL.md names"
 bash "$here/check_links.sh" "$(dirname "$readme")" "$list" || status=1
 exit "$status"

@@ -18,11 +18,11 @@ at=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/../../examples"
-if [ "$module_dir" = none ]; then
+if [[ $module_dir == none ]]; then
   # The run means something only where the interpreter finds no installed
   # module: ask the interpreter itself, whose loader (Wine's DLL search, a
   # foreign CPU's or musl's) is not the one ldconfig speaks for.
-  if [ "$("$here/../rexx/rexx.sh" - "$here/../rexx/finds_module.rexx" 2>/dev/null)" = found ]; then
+  if [[ $("$here/../rexx/rexx.sh" - "$here/../rexx/finds_module.rexx" 2>/dev/null) == found ]]; then
     echo "skipped: ${TOLMIRAN_INTERPRETER:-regina} finds an installed module"
     exit 77
   fi
@@ -31,7 +31,7 @@ fi
 work=$(mktemp -d)
 writer=""
 end_run() {
-  if [ -n "$writer" ]; then
+  if [[ -n $writer ]]; then
     kill "$writer" 2>/dev/null || true
     wait "$writer" 2>/dev/null || true
   fi
@@ -60,16 +60,17 @@ done
 set -- "${arguments[@]}"
 status=0
 clock=(env)
-[ "$at" = now ] || clock=("$here/../rexx/at_clock.sh" "$at")
+[[ $at == now ]] || clock=("$here/../rexx/at_clock.sh" "$at")
 actual=$("${clock[@]}" "$here/../rexx/rexx.sh" "$module_dir" "$@") || status=$?
 actual=${actual//"$work/"/}
-if [ "$status" = 77 ]; then  # the interpreter could not run here
+if [[ $status == 77 ]]; then  # the interpreter could not run here
   echo "$actual"
   exit 77
 fi
-if [ "$actual" != "$(cat "$expected")" ] || [ "$status" != "$expected_status" ]; then
-  echo "output of $* (exit status $status, expected $expected_status):"
-  diff <(echo "$actual") "$expected" || true
-  exit 1
+if [[ $actual == "$(cat "$expected")" && $status == "$expected_status" ]]; then
+  echo "$(basename "$expected"): as expected, exit status $status"
+  exit 0
 fi
-echo "$(basename "$expected"): as expected, exit status $status"
+echo "output of $* (exit status $status, expected $expected_status):"
+diff <(echo "$actual") "$expected" || true
+exit 1

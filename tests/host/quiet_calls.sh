@@ -12,7 +12,7 @@ for marker in 'calls begin' 'calls end'; do
   grep -q "write(2, \"$marker" "$trace" || { echo "FAIL: no \"$marker\" in the trace"; exit 1; }
 done
 calls=$(awk '/write\(2, "calls begin/ {on = 1; next} /write\(2, "calls end/ {on = 0} on' "$trace")
-if [ -n "$calls" ]; then
+if [[ -n $calls ]]; then
   echo "FAIL: system calls during the calls:"
   echo "$calls" | head -n 20
   exit 1

@@ -13,7 +13,8 @@
 # table's answer to the core's at the row's clock.
 # usage: call_table.sh MODULE_DIR TABLE [CALL_CASES]
 # With TOLMIRAN_CLOCK_ROWS=skip only the rows without a clock run (a
-# package build, which has no libfaketime). A table with no row, or a run
+# package build, which has no libfaketime). A table with no row, a row that
+# does not split into its fields (tests/support/call_rows.awk), or a run
 # that checked none, fails.
 set -euo pipefail
 module_dir=$1
@@ -24,18 +25,19 @@ export TZ='AEST-10AEDT,M10.1.0,M4.1.0/3'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-[ -r "$table" ] || { echo "FAIL: no call table at $table"; exit 1; }
-awk -F'\t' '!/^#/ && NF >= 3 { printf "%s\tVESKIN(%s)\t%s\n", $1, $2, $3 }' "$table" >"$work/rows"
+[[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
+awk -f "$here/../support/call_rows.awk" "$table" >"$work/numbered" || exit 1
+cut -f1-3 "$work/numbered" >"$work/rows"
 rows=$(wc -l <"$work/rows")
-[ "$rows" -gt 0 ] || { echo "FAIL: no call in $table"; exit 1; }
+(( rows > 0 )) || { echo "FAIL: no call in $table"; exit 1; }
 status=0
 skipped=0
 left_out=0
 while IFS= read -r clock; do
   awk -F'\t' -v c="$clock" '$1 == c { print $2 "\t" $3 }' "$work/rows" >"$work/pairs"
   clock_command=(env)
-  if [ -n "$clock" ]; then
-    if [ "${TOLMIRAN_CLOCK_ROWS:-}" = skip ]; then
+  if [[ -n $clock ]]; then
+    if [[ ${TOLMIRAN_CLOCK_ROWS:-} == skip ]]; then
       left_out=$((left_out + $(wc -l <"$work/pairs")))
       continue
     fi
@@ -51,9 +53,9 @@ while IFS= read -r clock; do
     *) cat "$work/out"; echo "  (with the clock at ${clock:-the true time})"; status=1 ;;
   esac
 done < <(cut -f1 "$work/rows" | sort -u)
-if [ -s "$work/unmoved" ]; then
+if [[ -s $work/unmoved ]]; then
   skipped=$(wc -l <"$work/unmoved")
-  if [ -n "$core" ]; then
+  if [[ -n $core ]]; then
     before=$(date +%s)
     cut -f2,3 "$work/unmoved" >"$work/unmoved_pairs"
     "$here/rexx.sh" "$module_dir" "$here/check_calls.rexx" "$work/unmoved_pairs" answers \
@@ -73,12 +75,11 @@ if [ -s "$work/unmoved" ]; then
 fi
 checked=$((rows - skipped - left_out))
 note=""
-[ "$skipped" -eq 0 ] || note=", $skipped skipped where the clock cannot be moved"
-[ "$left_out" -eq 0 ] || note="$note, $left_out with a clock left out"
+[[ $skipped == 0 ]] || note=", $skipped skipped where the clock cannot be moved"
+[[ $left_out == 0 ]] || note="$note, $left_out with a clock left out"
 echo "call table: $checked of $rows calls checked$note"
-[ "$status" -eq 0 ] || exit 1
-if [ "$checked" -eq 0 ]; then
-  [ "$skipped" -gt 0 ] && exit 77
-  echo "FAIL: no call checked"
-  exit 1
-fi
+[[ $status == 0 ]] || exit 1
+(( checked > 0 )) && exit 0
+(( skipped > 0 )) && exit 77
+echo "FAIL: no call checked"
+exit 1

@@ -18,13 +18,13 @@ locales=$work/locales
 mkdir -p "$locales" "$work/no_locales"
 # Shift_JIS is no ASCII superset, so localedef warns (status 1) but builds it.
 localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
-[ -d "$locales/ja_JP.SJIS" ] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
+[[ -d $locales/ja_JP.SJIS ]] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
 
 # The call of tests/code_page.tsv, then the lengths of two results that end
 # in a lone 0x83: after 253 and after 254 other bytes. As a lead byte it
 # needs the room of a whole character, which 254 bytes leave no more of.
 read -r pattern single double < <(awk -F'\t' '!/^#/ && $1 != "pattern"' "$here/../code_page.tsv")
-[ -n "$double" ] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+[[ -n $double ]] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
 expression="c2x(VESKIN('12/25/95', '$pattern'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 254) || '83'x))"
@@ -33,11 +33,13 @@ sjis=$(LOCPATH=$locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/p
 missing=$(LOCPATH=$work/no_locales LC_ALL=ja_JP.SJIS "$here/rexx.sh" "$module_dir" "$here/print.rexx" "$expression")
 chosen=$(LOCPATH=$locales LC_ALL=C.UTF-8 "$host" "$module_dir/libTOLMIRAN.so" ja_JP.SJIS "$pattern")
 chosen_utf8=$(LC_ALL=ja_JP.SJIS LOCPATH=$locales "$host" "$module_dir/libTOLMIRAN.so" C.UTF-8 "$pattern")
-if [ "$utf8" != "$single 254 255" ] || [ "$sjis" != "$double 254 0" ] ||
-   [ "$missing" != "$single 254 255" ] ||
-   [ "$chosen" != "$double" ] || [ "$chosen_utf8" != "$single" ]; then
-  echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;"
-  echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8"
-  exit 1
+# Written as what must hold, so that a comparison that cannot be made (an
+# operator for numbers given these texts) leaves the check failed.
+if [[ $utf8 == "$single 254 255" && $sjis == "$double 254 0" &&
+      $missing == "$single 254 255" && $chosen == "$double" && $chosen_utf8 == "$single" ]]; then
+  echo "code page: lead bytes follow the locale"
+  exit 0
 fi
-echo "code page: lead bytes follow the locale"
+echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;"
+echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8"
+exit 1

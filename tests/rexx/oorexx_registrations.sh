@@ -40,8 +40,8 @@ check() {
   local what=$1 want=$2 want_status=$3 got run_status=0
   shift 3
   got=$("$@" 2>&1) || run_status=$?
-  if [ -f "$want" ]; then want=$(cat "$want"); else got=$(echo "$got" | tail -n 1); fi
-  if [ "$got" = "$want" ] && [ "$run_status" = "$want_status" ]; then
+  if [[ -f $want ]]; then want=$(cat "$want"); else got=$(echo "$got" | tail -n 1); fi
+  if [[ $got == "$want" && $run_status == "$want_status" ]]; then
     echo "ok: $what: $(echo "$got" | tail -n 1) (exit status $run_status)"
   else
     echo "FAIL: $what: got '$got' (exit status $run_status), expected '$want' ($want_status)"

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed"; exit 1; }
-[ "${1:-}" != --check-version ] || { check_version; exit; }
+[[ ${1:-} != --check-version ]] || { check_version; exit; }
 if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [ -n "$rexx_fixed_clock" ]; then
   echo "skipped: $rexx_fixed_clock"
   exit 77

@@ -67,8 +67,64 @@ inline std::vector<std::string> split_at_tabs(const std::string& line) {
   }
 }
 
-// The table's rows. A table that cannot be read, or holds no row, ends the
-// program with a message: a check that ran no case must not pass.
+// Whether a call is arguments as REXX writes them: each a quoted text (its
+// quote doubled inside), a plain word or nothing, separated by commas.
+inline bool well_formed_call(const std::string& call) {
+  std::size_t i = 0;
+  const auto skip_blanks = [&] {
+    while (i < call.size() && call[i] == ' ') ++i;
+  };
+  for (;;) {
+    skip_blanks();
+    if (i < call.size() && (call[i] == '\'' || call[i] == '"')) {
+      const char quote = call[i];
+      for (++i;; ++i) {
+        if (i == call.size()) return false;  // never closed
+        if (call[i] != quote) continue;
+        if (i + 1 < call.size() && call[i + 1] == quote) {
+          ++i;  // a doubled quote stands for one
+          continue;
+        }
+        break;
+      }
+      ++i;
+    } else {
+      while (i < call.size() && call[i] != ' ' && call[i] != ',' && call[i] != '\'' &&
+             call[i] != '"') {
+        ++i;
+      }
+    }
+    skip_blanks();
+    if (i == call.size()) return true;
+    if (call[i] != ',') return false;
+    ++i;
+  }
+}
+
+// Why a line's fields are not a clock, a call, an answer and perhaps a
+// note, or nullptr when they are. tests/support/call_rows.awk holds the
+// shell's readers to the same.
+inline const char* row_problem(const std::vector<std::string>& fields) {
+  if (fields.size() < 3 || fields.size() > 4) {
+    return "not 3 or 4 fields separated by tabs (a clock, call, answer and note)";
+  }
+  const std::string& clock = fields[0];
+  static const char clock_form[] = "0000-00-00 00:00:00";
+  bool clock_written = clock.empty() || clock.size() == sizeof clock_form - 1;
+  for (std::size_t i = 0; clock_written && i < clock.size(); ++i) {
+    const bool digit = clock[i] >= '0' && clock[i] <= '9';
+    clock_written = clock_form[i] == '0' ? digit : clock[i] == clock_form[i];
+  }
+  if (!clock_written) return "the clock is neither empty nor YYYY-MM-DD HH:MM:SS";
+  if (!well_formed_call(fields[1])) {
+    return "the call is not quoted texts and plain words between commas";
+  }
+  return nullptr;
+}
+
+// The table's rows. A table that cannot be read, holds no row, or has a row
+// that does not split into its fields, ends the program with a message: a
+// check that ran no case, or left one out, must not pass.
 inline std::vector<Row> read(const std::string& path) {
   std::vector<Row> rows;
   std::ifstream file(path);
@@ -77,12 +133,19 @@ inline std::vector<Row> read(const std::string& path) {
     std::exit(1);
   }
   std::string line;
-  while (std::getline(file, line)) {
+  bool refused = false;
+  for (std::size_t number = 1; std::getline(file, line); ++number) {
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> fields = split_at_tabs(line);
-    if (fields.size() < 3) continue;
+    if (const char* problem = row_problem(fields)) {
+      std::fprintf(stderr, "FAIL: %s line %lu does not split into its fields: %s: %s\n",
+                   path.c_str(), static_cast<unsigned long>(number), problem, line.c_str());
+      refused = true;
+      continue;
+    }
     rows.push_back({fields[0], fields[1], parse_arguments(fields[1]), fields[2]});
   }
+  if (refused) std::exit(1);
   if (rows.empty()) {
     std::fprintf(stderr, "FAIL: no call in the call table %s\n", path.c_str());
     std::exit(1);

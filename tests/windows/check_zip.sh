@@ -16,7 +16,7 @@ expected=$( {
   for f in "$here"/examples/*; do echo "$top/examples/$(basename "$f")"; done
 } | sort)
 listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
-if [ "$listed" != "$expected" ]; then
+if [[ $listed != "$expected" ]]; then
   echo "FAIL: $zip_file holds:"
   diff <(echo "$expected") <(echo "$listed") || true
   exit 1

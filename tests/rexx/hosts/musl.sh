@@ -5,7 +5,7 @@
 # usage: musl.sh REGINA MODULE_DIR PROGRAM [ARGS...]
 set -euo pipefail
 regina=$1
-if [ "$2" != - ]; then
+if [[ $2 != - ]]; then
   : "${TOLMIRAN_MUSL_MODULE_DIR:?names the folder of the musl module}"
   export LD_LIBRARY_PATH=$TOLMIRAN_MUSL_MODULE_DIR
 fi

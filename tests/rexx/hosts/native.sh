@@ -6,9 +6,9 @@
 # usage: native.sh INTERPRETER MODULE_DIR PROGRAM [ARGS...]
 set -euo pipefail
 interpreter=$1
-[ "$2" = - ] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+[[ $2 == - ]] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 shift 2
-if [ -n "${TOLMIRAN_PRELOAD:-}" ]; then
+if [[ -n ${TOLMIRAN_PRELOAD:-} ]]; then
   export LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$TOLMIRAN_PRELOAD"
 fi
 exec "$interpreter" "$@"

@@ -6,7 +6,7 @@
 # usage: oorexx.sh REXX MODULE_DIR PROGRAM [ARGS...]
 set -euo pipefail
 rexx=$1
-[ "$2" = - ] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+[[ $2 == - ]] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 shift 2
 source "$(dirname "$0")/../../../scripts/lib/rxapi.sh"
 runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)

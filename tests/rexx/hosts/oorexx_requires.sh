@@ -13,7 +13,7 @@
 set -euo pipefail
 rexx=$1 module_dir=$2 program=$3
 shift 3
-if [ "$module_dir" = - ] && ! ldconfig -p | grep -q 'libTOLMIRAN\.so'; then
+if [[ $module_dir == - ]] && ! ldconfig -p | grep -q 'libTOLMIRAN\.so'; then
   echo "skipped: without the module a program that requires it does not start"
   exit 77
 fi

@@ -13,7 +13,7 @@ cpu_facts "$1"
 root=${TOLMIRAN_CROSS:-$top/build-cross}/$1/root
 libraries=$root/usr/lib/$cpu_multiarch
 search=$libraries
-[ "$2" = - ] || search=$2:$libraries
+[[ $2 == - ]] || search=$2:$libraries
 shift 2
 guest=(-E "LD_LIBRARY_PATH=$search")
 if [[ "${LD_PRELOAD:-}" == *faketime* ]]; then

@@ -7,7 +7,7 @@
 set -euo pipefail
 arch=$1
 stage=$TOLMIRAN_WINE_STAGE/$arch
-[ "$2" != - ] || stage=$stage-bare
+[[ $2 != - ]] || stage=$stage-bare
 shift 2
 source "$(dirname "$0")/../../../scripts/lib/windows.sh"
 windows_facts "$arch"
