@@ -44,10 +44,12 @@ date_problem: procedure
     return shown(text) 'is no day of the calendar (month/day/year or year/month/day).'
   return ''
 
-/* A text as a message may show it: each control character as '?', which
-   keeps a terminal from acting on it, and no more than 40 characters. */
+/* A text as a message may show it: each control byte as '?' (00-1F, 7F and
+   80-9F, the C1 controls, which some terminals act on as well), and no more
+   than 40 characters. */
 shown: procedure
   parse arg text
-  text = translate(text, copies('?', 33), xrange('00'x, '1F'x) || '7F'x)
+  controls = xrange('00'x, '1F'x) || '7F'x || xrange('80'x, '9F'x)
+  text = translate(text, copies('?', length(controls)), controls)
   if length(text) > 40 then text = left(text, 37)'...'
   return text

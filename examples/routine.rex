@@ -1,16 +1,14 @@
-/* ooRexx: VESKIN from the module loaded as a package, as the directive
-   ::requires 'TOLMIRAN' LIBRARY loads it, and called directly: nothing
-   registered, nothing kept, no look-up through ooRexx's rxapi daemon.
+/* ooRexx: VESKIN from the module loaded as a package: nothing registered,
+   nothing kept, no look-up through ooRexx's rxapi daemon.
    usage: rexx routine.rex   (ooRexx only) */
 parse version version
 if pos('ooRexx', version) = 0 then do
   say 'This program needs ooRexx; in Regina, register VESKIN with RxFuncAdd.'
   exit 2
 end
-/* Required as the program runs, so that a module that cannot be loaded
-   raises a condition the program catches: as a directive of this program
-   the ::requires would stop it before its first line. The statement is
-   given to interpret, so that Regina can read the program to its end. */
+/* The directive required as the program runs, so that a module that cannot
+   be loaded raises a condition caught here instead of stopping the program
+   before its first line; given to interpret, so that Regina can read it. */
 declaration = "::requires 'TOLMIRAN' LIBRARY"
 signal on syntax name not_loaded
 interpret ".context~package~addPackage(.Package~new('TOLMIRAN', declaration))"
