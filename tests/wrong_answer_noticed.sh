@@ -47,6 +47,7 @@ esac
 # call's name, its clock and what was planted, separated by the unit
 # separator (a tab is blank to `read`, which would skip an empty clock).
 # No two planted calls share a name, so that each is told from the others.
+# Both plants at a clock are at the first clock with two calls or more.
 awk -F'\t' -v planted='planted wrong answer' -v file="$file" '
   function plant(what, answer) {
     printf "%d\037%d\037%s\037%s\037%s\037%s\n", $4, $5, answer, $2, $1, what
@@ -54,6 +55,7 @@ awk -F'\t' -v planted='planted wrong answer' -v file="$file" '
     done[what] = 1
   }
   function wanted(what) { return !(what in done) }
+  FNR == NR { if ($1 != "") rows[$1]++; next }
   $2 in used { next }
   $1 == "" && wanted("a wrong answer") { plant("a wrong answer", planted); next }
   $1 == "" && wanted("a leading zero") && $3 ~ /^[0-9]+$/ { plant("a leading zero", "0" $3); next }
@@ -63,7 +65,7 @@ awk -F'\t' -v planted='planted wrong answer' -v file="$file" '
   $1 == "" && wanted("a leading blank") && $3 ~ /[^-0-9]/ { plant("a leading blank", " " $3); next }
   $1 == "" && wanted("a trailing blank") && $3 ~ /[^-0-9]/ { plant("a trailing blank", $3 " "); next }
   $1 == "" { next }
-  clock == "" { clock = $1; plant("a wrong answer at a clock", planted); next }
+  clock == "" && rows[$1] > 1 { clock = $1; plant("a wrong answer at a clock", planted); next }
   $1 == clock && $3 != "" && wanted("a trailing blank at a clock") {
     plant("a trailing blank at a clock", $3 " ")
   }
@@ -74,7 +76,7 @@ awk -F'\t' -v planted='planted wrong answer' -v file="$file" '
       if (wanted(all[k])) { print "FAIL: no call in " file " to plant " all[k] " in"; bad = 1 }
     }
     exit bad
-  }' "$work/calls" >"$work/plants" || { grep '^FAIL' "$work/plants"; exit 1; }
+  }' "$work/calls" "$work/calls" >"$work/plants" || { grep '^FAIL' "$work/plants"; exit 1; }
 clock=$(awk -F'\037' '$5 != "" { print $5; exit }' "$work/plants")
 
 # The copy: the calls at the two clocks, the planted answers in place.
