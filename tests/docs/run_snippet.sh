@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a routine a page shows: the ```rexx block holding the label, appended
-# to a program that calls it with cases and checks its answers.
-# usage: run_snippet.sh MODULE_DIR PAGE.md LABEL CASES_PROGRAM
+# to tests/rexx/check_calls.rexx, which makes each call of CASES (a line
+# "call<TAB>answer" each, the routine's calls) and compares its answer.
+# usage: run_snippet.sh MODULE_DIR PAGE.md LABEL CASES
 set -euo pipefail
 module_dir=$1
 page=$2
@@ -15,5 +16,5 @@ awk -v label="$label:" '
   inside && /^```$/ { inside = 0; if (block ~ ("(^|\n)" label)) printf "%s", block; next }
   inside { block = block $0 "\n" }' "$page" >"$work/snippet"
 [[ -s $work/snippet ]] || { echo "FAIL: $page shows no routine $label"; exit 1; }
-cat "$cases" "$work/snippet" >"$work/program.rexx"
-"$here/../rexx/rexx.sh" "$module_dir" "$work/program.rexx"
+cat "$here/../rexx/check_calls.rexx" "$work/snippet" >"$work/program.rexx"
+"$here/../rexx/rexx.sh" "$module_dir" "$work/program.rexx" "$cases"
