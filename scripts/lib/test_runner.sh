@@ -12,8 +12,8 @@
 #     own             those BUILD_DIR lists (a build whose set of tests is
 #                     its own by design, as a sanitizer build's is)
 #     names:A,B,...   exactly these; the arguments are then a filter for them
-#   The tests run as many at a time as the machine has cores; those that
-#   share something say so to CTest (a RESOURCE_LOCK). It fails when the
+#   The tests run as many at a time as the machine has cores: none shares
+#   a file or a daemon with another. It fails when the
 #   selection differs or is empty, on a failed test,
 #   showing that test's output, on a skip without a reason, and when every
 #   test skipped: a run that checked nothing.
@@ -86,9 +86,9 @@ failed_output() {
 
 # skipped_reasons LOG: each test that CTest's verbose output LOG lists as
 # skipped, with the line starting "skipped:" that the test printed; fails
-# for a skip that gave none, or a blank one. The reasons are read from LOG, not from the
-# build's Testing/ folder, which any other CTest run in that build (even
-# "ctest -N") rewrites.
+# for a skip that gave none, or a blank one. The reasons are read from LOG,
+# not from the build's Testing/ folder, which any other CTest run in that
+# build (even "ctest -N") rewrites.
 skipped_reasons() {
   grep -q ' (Skipped)$' "$1" || return 0
   echo "  skipped:"
