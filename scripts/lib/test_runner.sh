@@ -12,8 +12,9 @@
 #     own             those BUILD_DIR lists (a build whose set of tests is
 #                     its own by design, as a sanitizer build's is)
 #     names:A,B,...   exactly these; the arguments are then a filter for them
-#   The tests run as many at a time as the machine has cores: none shares
-#   a file or a daemon with another. It fails when the
+#   The tests run as many at a time as the machine has cores, or
+#   $TOLMIRAN_TEST_JOBS: none shares a file or a daemon with another, but
+#   for the runs of one Wine prefix. It fails when the
 #   selection differs or is empty, on a failed test,
 #   showing that test's output, on a skip without a reason, and when every
 #   test skipped: a run that checked nothing.
@@ -35,7 +36,7 @@ run_ctest() {
     diff <(echo "$expected") <(echo "$listed") || true
     return 1
   fi
-  if ! ctest --test-dir "$build" --no-tests=error -V -j "$(nproc)" "$@" >"$log" 2>&1; then
+  if ! ctest --test-dir "$build" --no-tests=error -V -j "${TOLMIRAN_TEST_JOBS:-$(nproc)}" "$@" >"$log" 2>&1; then
     failed_output "$log"
     echo "FAIL: $label (the whole output: $log)"
     return 1
