@@ -19,6 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/interpreters.sh
 source scripts/lib/packages.sh
+source scripts/lib/jobs.sh
 version=$regina_version
 prefix=$regina_prefix
 sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
@@ -81,13 +82,15 @@ build_windows() {  # build_windows ARCH
     local object=$dir/$(basename "$name").o extra=(-DDYNAMIC)
     [[ "$name" == rexx ]] && extra+=(-DRXLIB)
     [[ "$name" == yaccsrc ]] && extra+=(-DYYMAXDEPTH=10000)
-    "$cc" "${flags[@]}" "${extra[@]}" -c "$src/$name.c" -o "$object" &
+    # As many compilers at a time as the machine has cores; a compiler that
+    # fails stops the build (the EXIT trap ends the others).
+    job_wait $(( $(nproc) - 1 )) || exit 1
+    job_start "$cc" "${flags[@]}" "${extra[@]}" -c "$src/$name.c" -o "$object"
     objects+=("$object")
-    # two compilers at a time
-    (( $(jobs -r | wc -l) < $(nproc) )) || wait -n
   done
-  "$cc" "${flags[@]}" -c "$src/regina.c" -o "$dir/regina.o"
-  wait
+  job_wait $(( $(nproc) - 1 )) || exit 1
+  job_start "$cc" "${flags[@]}" -c "$src/regina.c" -o "$dir/regina.o"
+  job_wait || exit 1
   # GNU ld reads no MSVC .def: the same export list, written its way. On
   # 32-bit the API is __stdcall, whose names the objects carry decorated
   # (RexxStart@36): the DLL exports them plain, and regina.exe links against
@@ -124,8 +127,9 @@ build_windows() {  # build_windows ARCH
 targets=("$@")
 (( ${#targets[@]} > 0 )) ||
   mapfile -t targets < <(echo linux; echo linux-musl; windows_targets | sed 's/^/windows-/')
+work=
+trap 'jobs_stop; rm -rf "$work"' EXIT
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
   if ! built "$target"; then
     echo "building Regina $version for $target under $prefix"
