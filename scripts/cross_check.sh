@@ -123,30 +123,39 @@ fi
 
 arches=("$@")
 (( ${#arches[@]} > 0 )) || mapfile -t arches < <(cpu_list --foreign)
-(( ${#arches[@]} > 0 )) || { echo "FAIL: no CPU to check"; exit 1; }
+(( ${#arches[@]} > 0 )) || { echo "FAIL: no CPU to check" >&2; exit 1; }
+# An unknown CPU stops the check here, before any check starts.
+for arch in "${arches[@]}"; do cpu_facts "$arch"; done
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
-failed=()
-pids=()
+# Each CPU's check is waited for by its pid, with its status; if this script
+# stops, the EXIT trap ends the checks still running.
+source scripts/lib/jobs.sh
+trap jobs_stop EXIT
+declare -A arch_of failed_arch
+cpu_done() {  # cpu_done MAX: waits until at most MAX checks run, noting each that failed
+  until job_wait "$1"; do failed_arch[${arch_of[$job_failed]}]=1; done
+}
 for arch in "${arches[@]}"; do
-  cpu_facts "$arch"  # an unknown CPU stops the check here
   mkdir -p "$TOLMIRAN_CROSS/$arch"
-  (if bash scripts/cross_check.sh --cpu "$arch"; then echo "$arch: passed"
-   else echo "$arch: FAILED"; fi) >"$TOLMIRAN_CROSS/$arch.report" 2>&1 &
-  pids+=($!)
-  # two at a time: wait for the oldest running one
-  if (( ${#pids[@]} >= 2 )); then
-    wait "${pids[0]}" || true
-    pids=("${pids[@]:1}")
-  fi
+  cpu_done 1  # two at a time
+  job_start bash -c 'exec bash scripts/cross_check.sh --cpu "$1" >"$2" 2>&1' \
+    check_cpu "$arch" "$TOLMIRAN_CROSS/$arch.report"
+  arch_of[${job_pids[-1]}]=$arch
 done
-wait
+cpu_done 0
+failed=()
 for arch in "${arches[@]}"; do
   cat "$TOLMIRAN_CROSS/$arch.report"
-  [[ "$(tail -n 1 "$TOLMIRAN_CROSS/$arch.report")" == "$arch: passed" ]] || failed+=("$arch")
+  if [[ -n "${failed_arch[$arch]:-}" ]]; then
+    echo "FAIL: $arch" >&2
+    failed+=("$arch")
+  else
+    echo "$arch: passed"
+  fi
 done
 if (( ${#failed[@]} == 0 )); then
   echo "cross check: passed on ${arches[*]}"
   exit 0
 fi
-echo "cross check: failed on ${failed[*]}"
+echo "FAIL: cross check: failed on ${failed[*]}" >&2
 exit 1
