@@ -21,11 +21,14 @@ for target in fuzz_entry fuzz_read_date_text fuzz_format_date; do
   fi
   if ! build-fuzz/fuzz/$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
        -artifact_prefix=build-fuzz/$target- "$corpus" >"$log" 2>&1; then
-    tail -n 40 "$log"
-    echo "$target found a failing input"
+    tail -n 40 "$log" >&2
+    echo "FAIL: $target found a failing input" >&2
     exit 1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  # A target that ran no input checked nothing.
+  [[ $runs =~ ^[1-9][0-9]*$ ]] ||
+    { echo "FAIL: $target ran no input (runs: '$runs', $log)" >&2; exit 1; }
   cover=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
   echo "$target: $runs runs in $seconds s, $cover, no failure"
 done
