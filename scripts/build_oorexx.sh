@@ -27,8 +27,9 @@ if ! installed_version; then
   [[ -n "$source_archive" ]] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $source_archive" | sha256sum -c --quiet ||
     { echo "$source_archive: sha256 differs" >&2; exit 1; }
-  work=$(mktemp -d)
+  work=
   trap 'rm -rf "$work"' EXIT
+  work=$(mktemp -d)
   tar -xzf "$source_archive" -C "$work"
   cmake -S "$work"/oorexx-$version-* -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 ||

@@ -15,6 +15,8 @@ source scripts/lib/interpreters.sh
 interpreters=$(installed_interpreters installed)
 [[ -n "$interpreters" ]] || { echo "FAIL: no interpreter to check the installed module with"; exit 1; }
 build_dir=${BUILD_DIR:-build}
+work=
+trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)
 saved=$work/saved
 mkdir -p "$saved"
@@ -43,7 +45,7 @@ put_back() {
   ldconfig
   rm -rf "$work"
 }
-trap put_back EXIT
+trap put_back EXIT  # from here on, it removes the folder too
 
 # Readable by everyone, as check() runs it from / with a bare environment.
 cp examples/check_install.rexx "$work/check.rexx"

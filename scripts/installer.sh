@@ -16,8 +16,9 @@ mkdir -p build-windows
 installer=$PWD/build-windows/TOLMIRAN-$version-installer.exe
 # The installer keeps each file's time: every file it takes is a copy dated
 # SOURCE_DATE_EPOCH, so that the same tree gives the same installer.
-staging=$(mktemp -d)
+staging=
 trap 'rm -rf "$staging"' EXIT
+staging=$(mktemp -d)
 stage_documents "$staging"
 # Each target's DLL goes to the installer as DLL32 or DLL64, by its width.
 dlls=()

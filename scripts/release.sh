@@ -45,13 +45,14 @@ commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 
-work=$(mktemp -d)
+work=
 finish() {
   local status=$?
-  if [[ $status == 0 ]]; then rm -rf "$work"
-  else echo "release failed; its tree and logs are kept in $work" >&2; fi
+  if [[ $status == 0 || -z $work ]]; then rm -rf "$work"
+  else echo "FAIL: the release; its tree and logs are kept in $work" >&2; fi
 }
 trap finish EXIT
+work=$(mktemp -d)
 tree=$work/tolmiran
 mkdir "$tree"
 # Modes from the umask (022 here), not the archive's (git writes 664 and

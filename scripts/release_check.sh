@@ -8,8 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 release() {  # release NAME: releases into $work/NAME, its output in $work/NAME.log
   bash scripts/release.sh --quick --out "$work/$1" >"$work/$1.log" 2>&1 ||
     { cat "$work/$1.log"; echo "FAIL: the release ($1) failed"; exit 1; }

@@ -54,7 +54,7 @@ set +m
 stop_installs() {
   local pid
   for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  wait
+  for pid in "${install_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
 trap stop_installs EXIT
 scripts/setup.sh test
@@ -73,6 +73,18 @@ step release, twice;    scripts/release_check.sh
 # goes on beside the steps that follow (none of which runs a test in build/),
 # in a process group of its own, and its report is printed after them.
 step Windows, beside the next steps
+stop_windows() {  # on a failure below: end the check, whose own trap cleans up
+  if [[ -n $windows ]]; then
+    kill -TERM -- "-$windows" 2>/dev/null || true
+    wait "$windows" 2>/dev/null || true
+    echo "#### the Windows check until it was ended:"
+    cat "$windows_log"
+  fi
+  rm -f "$windows_log"
+}
+windows_log=
+windows=""
+trap stop_windows EXIT
 windows_log=$(mktemp)
 windows_started=$SECONDS
 set -m
@@ -84,14 +96,6 @@ set -m
 } >"$windows_log" 2>&1 &
 windows=$!
 set +m
-stop_windows() {  # on a failure below: end the check, whose own trap cleans up
-  kill -TERM -- "-$windows" 2>/dev/null || true
-  wait "$windows" 2>/dev/null || true
-  echo "#### the Windows check until it was ended:"
-  cat "$windows_log"
-  rm -f "$windows_log"
-}
-trap stop_windows EXIT
 
 step sanitizers;        scripts/sanitize.sh
 step fuzzing;           scripts/fuzz.sh 20

@@ -20,18 +20,21 @@ targets=$(windows_targets)
 linux_build=${BUILD_DIR:-build}
 version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-work=$(mktemp -d)
-export WINEDEBUG=-all WINEPREFIX=$work/wine
+work=
 i386_rule=/proc/sys/fs/binfmt_misc/tolmiran-i386
 clean_up() {
   # Ends the server of this prefix and every Wine process that used it.
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  /usr/lib/wine/wineserver -w 2>/dev/null || true
-  rm -rf "$work"
+  if [[ -n $work ]]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+    rm -rf "$work"
+  fi
   if [[ -n "${registered_i386:-}" ]]; then echo -1 >"$i386_rule"; fi
   if [[ -n "${mounted_binfmt:-}" ]]; then umount /proc/sys/fs/binfmt_misc; fi
 }
 trap clean_up EXIT
+work=$(mktemp -d)
+export WINEDEBUG=-all WINEPREFIX=$work/wine
 
 # 32-bit Wine is a 32-bit Linux program. Where the kernel runs none (some
 # virtual machines), the kernel is told to run them through qemu-i386 for as

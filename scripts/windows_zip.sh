@@ -17,8 +17,9 @@ out=${1:-build-windows}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 zip_name=TOLMIRAN-$version-windows
-staging=$(mktemp -d)
+staging=
 trap 'rm -rf "$staging"' EXIT
+staging=$(mktemp -d)
 for arch in $(windows_targets); do
   [[ -f "build-windows-$arch/TOLMIRAN.DLL" ]] || windows_dll "$arch" "" --target TOLMIRAN
   mkdir -p "$staging/$zip_name/$arch"

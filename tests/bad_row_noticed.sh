@@ -14,8 +14,9 @@
 set -euo pipefail
 table=$1
 shift
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 [[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
 
 failed=0

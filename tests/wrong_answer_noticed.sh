@@ -25,8 +25,9 @@ kind=$1
 file=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 [[ -r $file ]] || { echo "FAIL: no file $file"; exit 1; }
 
 # One line per call: clock, name, answer, line number, the answer's field.

@@ -10,8 +10,9 @@ epoch=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # DATE() in an example reads the interpreter's local time: UTC, like the clock.
 export TZ=UTC
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 
 # One line per example: the clock (empty for the page's), the call, the result.
 awk -f "$here/page_examples.awk" "$page" | cut -f1-3 >"$work/examples"

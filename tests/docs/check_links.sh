@@ -13,8 +13,9 @@
 set -euo pipefail
 docdir=${1%/}
 top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 if (( $# >= 2 )); then
   sed 's,/$,,' "$2" | sort -u >"$work/files"
 else

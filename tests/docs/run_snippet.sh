@@ -9,8 +9,9 @@ page=$2
 label=$3
 cases=$4
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 awk -v label="$label:" '
   /^```rexx$/ { inside = 1; block = ""; next }
   inside && /^```$/ { inside = 0; if (block ~ ("(^|\n)" label)) printf "%s", block; next }

@@ -28,7 +28,7 @@ if [[ $module_dir == none ]]; then
   fi
   module_dir=-
 fi
-work=$(mktemp -d)
+work=
 writer=""
 end_run() {
   if [[ -n $writer ]]; then
@@ -38,6 +38,7 @@ end_run() {
   rm -rf "$work"
 }
 trap end_run EXIT
+work=$(mktemp -d)
 arguments=()
 for argument in "$@"; do
   case "$argument" in

@@ -4,8 +4,9 @@
 # between its two marker writes.
 # usage: quiet_calls.sh PROGRAM MODULE_PATH
 set -euo pipefail
-trace=$(mktemp)
+trace=
 trap 'rm -f "$trace"' EXIT
+trace=$(mktemp)
 strace -f -o "$trace" "$1" "$2"
 # Without both markers the trace shows nothing of the calls.
 for marker in 'calls begin' 'calls end'; do

@@ -22,8 +22,9 @@ table=$2
 core=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 export TZ='AEST-10AEDT,M10.1.0,M4.1.0/3'
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 
 [[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
 awk -f "$here/../support/call_rows.awk" "$table" >"$work/numbered" || exit 1

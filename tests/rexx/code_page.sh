@@ -12,8 +12,9 @@ host=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # Each run builds its locale in a folder of its own: the runs under each
 # interpreter may go on at once.
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 locales=$work/locales
 mkdir -p "$locales" "$work/no_locales"
 # Shift_JIS is no ASCII superset, so localedef warns (status 1) but builds it.

@@ -27,8 +27,9 @@ source "$top/scripts/lib/interpreters.sh"
 source "$top/scripts/lib/rxapi.sh"
 interpreter oorexx || { echo "FAIL: ooRexx is not installed"; exit 1; }
 rexx=${rexx_command[1]}
+work=
+trap '[[ -z $work ]] || { stop_rxapi "$work"; rm -rf "$work"; }' EXIT
 work=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
-trap 'stop_rxapi "$work"; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work LD_LIBRARY_PATH=$module_dir
 cd "$top/examples"
 

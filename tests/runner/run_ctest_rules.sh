@@ -14,8 +14,9 @@
 set -euo pipefail
 source "$1"
 rule=$2
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 
 # build DIR TEST...: a build in DIR whose tests are named NAME:KIND, KIND
 # being pass, skip (with a reason), silent_skip (none) or blank_skip

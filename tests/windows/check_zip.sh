@@ -21,8 +21,9 @@ if [[ $listed != "$expected" ]]; then
   diff <(echo "$expected") <(echo "$listed") || true
   exit 1
 fi
-work=$(mktemp -d)
+work=
 trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d)
 unzip -q "$zip_file" -d "$work"
 for arch in $(windows_targets); do
   windows_facts "$arch"

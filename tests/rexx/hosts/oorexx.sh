@@ -9,12 +9,14 @@ rexx=$1
 [[ $2 == - ]] || export LD_LIBRARY_PATH="$2${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 shift 2
 source "$(dirname "$0")/../../../scripts/lib/rxapi.sh"
-runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
+runtime=
 stop_daemon() {
+  [[ -n $runtime ]] || return 0
   stop_rxapi "$runtime"
   rm -rf "$runtime"
 }
 trap stop_daemon EXIT
+runtime=$(mktemp -d /tmp/tolmiran-rx.XXXXXX)
 status=0
 XDG_RUNTIME_DIR=$runtime "$rexx" "$@" || status=$?
 exit "$status"

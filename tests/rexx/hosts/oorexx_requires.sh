@@ -17,8 +17,9 @@ if [[ $module_dir == - ]] && ! ldconfig -p | grep -q 'libTOLMIRAN\.so'; then
   echo "skipped: without the module a program that requires it does not start"
   exit 77
 fi
-copy=$(mktemp -d /tmp/tolmiran-requires.XXXXXX)
+copy=
 trap 'rm -rf "$copy"' EXIT
+copy=$(mktemp -d /tmp/tolmiran-requires.XXXXXX)
 target=$copy/$(basename "$program")
 { cat "$program"; printf "\n::requires 'TOLMIRAN' LIBRARY\n"; } >"$target"
 status=0
