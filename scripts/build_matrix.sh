@@ -20,10 +20,10 @@ configuration() {  # [build_with=FUNCTION] configuration NAME [CMAKE ARGS...]
   if "${build_with:-checks_build}" "$top/$name" "$@" 2>/dev/null; then
     echo "$name: built, no warning"
     tests/check_hardening.sh "$top/$name/libTOLMIRAN.so" | sed "s|^|$name: |" ||
-      { echo "$name: FAILED"; return 1; }
+      { echo "FAIL: $name" >&2; return 1; }
   else
     grep -E 'warning|error' "$top/$name/build.log" | head -n 20
-    echo "$name: FAILED"
+    echo "FAIL: $name" >&2
     return 1
   fi
 }
@@ -52,7 +52,7 @@ plain=$top/plain
 configure_and_build "$plain" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 if [[ ! -f "$plain/libTOLMIRAN.so" ]] || ! grep -q 'Tests are not built' "$plain/build.log"; then
-  echo "plain configure without GoogleTest: FAILED"
+  echo "FAIL: plain configure without GoogleTest" >&2
   exit 1
 fi
 echo "plain configure without GoogleTest or Google Benchmark: module built; it said:"

@@ -24,23 +24,23 @@ installed_version() {
 
 if ! installed_version; then
   need_packages libncurses-dev
-  [[ -n "$source_archive" ]] || { echo "no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
+  [[ -n "$source_archive" ]] || { echo "FAIL: no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $source_archive" | sha256sum -c --quiet ||
-    { echo "$source_archive: sha256 differs" >&2; exit 1; }
+    { echo "FAIL: $source_archive: sha256 differs" >&2; exit 1; }
   work=
   trap 'rm -rf "$work"' EXIT
   work=$(mktemp -d)
   tar -xzf "$source_archive" -C "$work"
   cmake -S "$work"/oorexx-$version-* -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 ||
-    { tail -n 30 "$work/configure.log"; exit 1; }
+    { tail -n 30 "$work/configure.log" >&2; echo "FAIL: configuring ooRexx" >&2; exit 1; }
   # The build runs the new interpreter, which starts a daemon: it gets a
   # runtime folder of its own, so that the one it starts can be stopped.
   mkdir -p "$work/runtime"
   XDG_RUNTIME_DIR=$work/runtime cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
-    { stop_rxapi "$work/runtime"; tail -n 30 "$work/build.log"; exit 1; }
+    { stop_rxapi "$work/runtime"; tail -n 30 "$work/build.log" >&2; echo "FAIL: building ooRexx" >&2; exit 1; }
   stop_rxapi "$work/runtime"
   cmake --install "$work/build" >/dev/null
-  installed_version || { echo "ooRexx $version did not install under $prefix" >&2; exit 1; }
+  installed_version || { echo "FAIL: ooRexx $version did not install under $prefix" >&2; exit 1; }
 fi
 echo "$prefix/bin/rexx"

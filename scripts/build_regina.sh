@@ -31,9 +31,9 @@ built() {  # built TARGET: a build of this source is there
 
 source_tree() {  # source_tree: unpacks the checked source once into $work
   [[ -d "$work/src" ]] && return 0
-  [[ -n "$archive" ]] || { echo "no Regina $version source in ../shared/vendor" >&2; exit 1; }
+  [[ -n "$archive" ]] || { echo "FAIL: no Regina $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $archive" | sha256sum -c --quiet ||
-    { echo "$archive: sha256 differs" >&2; exit 1; }
+    { echo "FAIL: $archive: sha256 differs" >&2; exit 1; }
   mkdir -p "$work/src"
   tar -xzf "$archive" -C "$work/src" --strip-components=1
 }
@@ -55,7 +55,12 @@ build_linux() {  # build_linux [musl]
     # make install wants this file, which the source does not ship.
     touch rxstack.conf.etc &&
     make install >install.log 2>&1) ||
-    { tail -n 30 "$dir"/*.log >&2; exit 1; }
+    { tail -n 30 "$dir"/*.log >&2; echo "FAIL: building Regina in $dir" >&2; exit 1; }
+}
+
+compile_failed() {
+  echo "FAIL: compiling Regina for Windows (its output above)" >&2
+  exit 1
 }
 
 # regina.dll from the thread-safe file list of Regina's makefile.win.vc, and
@@ -84,13 +89,13 @@ build_windows() {  # build_windows ARCH
     [[ "$name" == yaccsrc ]] && extra+=(-DYYMAXDEPTH=10000)
     # As many compilers at a time as the machine has cores; a compiler that
     # fails stops the build (the EXIT trap ends the others).
-    job_wait $(( $(nproc) - 1 )) || exit 1
+    job_wait $(( $(nproc) - 1 )) || compile_failed
     job_start "$cc" "${flags[@]}" "${extra[@]}" -c "$src/$name.c" -o "$object"
     objects+=("$object")
   done
-  job_wait $(( $(nproc) - 1 )) || exit 1
+  job_wait $(( $(nproc) - 1 )) || compile_failed
   job_start "$cc" "${flags[@]}" -c "$src/regina.c" -o "$dir/regina.o"
-  job_wait || exit 1
+  job_wait || compile_failed
   # GNU ld reads no MSVC .def: the same export list, written its way. On
   # 32-bit the API is __stdcall, whose names the objects carry decorated
   # (RexxStart@36): the DLL exports them plain, and regina.exe links against
@@ -137,7 +142,7 @@ for target in "${targets[@]}"; do
       linux) build_linux ;;
       linux-musl) build_linux musl ;;
       windows-*) build_windows "${target#windows-}" ;;
-      *) echo "unknown target $target" >&2; exit 2 ;;
+      *) echo "FAIL: unknown target $target" >&2; exit 2 ;;
     esac
     echo "$sha256" >"$prefix/.built-$target"
   fi

@@ -27,13 +27,13 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   local arch=$1 dir=$TOLMIRAN_CROSS/$1 failures=0
   cpu_facts "$arch"
   echo "== Linux on $arch ($cpu_triple, under $cpu_qemu)"
-  cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched"; return 1; }
+  cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched" >&2; return 1; }
   checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
     -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
     -DGTest_DIR="$(cpu_gtest_dir "$arch")" \
     --target TOLMIRAN --target unit_tests --target concurrency_tests --target thread_start \
     --target call_cases ||
-    { echo "FAIL: the $arch build"; return 1; }
+    { echo "FAIL: the $arch build" >&2; return 1; }
   file -b "$dir/build/libTOLMIRAN.so" | cut -d, -f1-2
   # CTest runs the test programs under qemu (the toolchain's emulator), and
   # the REXX tests (rexx_tests, below) under the CPU's Regina; the code-page
@@ -64,8 +64,8 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
        --check "$calls" >"$answers" && diff "$answers" "$TOLMIRAN_CROSS/host_answers"; then
     echo "call cases: $(wc -l <"$answers") answers, the table's and the same as on this machine"
   else
-    cat "$answers"
-    echo "FAIL: $arch answers differently from this machine"
+    cat "$answers" >&2
+    echo "FAIL: $arch answers differently from this machine" >&2
     failures=$((failures + 1))
   fi
   # The same calls through the routine the package table names VESKIN.
@@ -74,14 +74,14 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
      diff "$dir/package_answers" "$TOLMIRAN_CROSS/host_answers"; then
     echo "package table: the same answers through RexxGetPackage's VESKIN"
   else
-    echo "FAIL: $arch answers otherwise through its package table"
+    echo "FAIL: $arch answers otherwise through its package table" >&2
     failures=$((failures + 1))
   fi
 
   # The package, unpacked with the CPU's own libc6 and Regina into a root
   # that qemu takes as the whole file system: nothing on the loader's path.
   local package installed=$dir/installed deb
-  package=$(bash scripts/deb.sh "$arch") || { echo "FAIL: $arch's Debian package"; return 1; }
+  package=$(bash scripts/deb.sh "$arch") || { echo "FAIL: $arch's Debian package" >&2; return 1; }
   echo "package: $(basename "$package"), $(dpkg-deb -f "$package" Depends)"
   rm -rf "$installed"
   for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/regina-rexx_*.deb \
@@ -95,7 +95,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     ln -sfn "$installed$(readlink "$link")" "$link"
   done
   "$cpu_qemu" -L "$installed" "$installed/usr/bin/regina" "$PWD/examples/check_install.rexx" ||
-    { echo "FAIL: $arch's Regina did not find the packaged module"; failures=$((failures + 1)); }
+    { echo "FAIL: $arch's Regina did not find the packaged module" >&2; failures=$((failures + 1)); }
 
   # Where RPM systems ship for the CPU, its RPM too (scripts/rpm.sh).
   if [[ "$cpu_rpm" != - ]]; then
@@ -105,8 +105,8 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
       echo "  rpmlint:$(tail -n 1 "build-rpm-$cpu_rpm/rpmlint.log" | cut -d';' -f2)"
       echo "  from the RPM: $(head -n 1 "$rpm_log")"
     else
-      cat "$rpm_log"
-      echo "FAIL: $arch's RPM"
+      cat "$rpm_log" >&2
+      echo "FAIL: $arch's RPM" >&2
       failures=$((failures + 1))
     fi
   fi

@@ -39,11 +39,11 @@ if [[ "$arch" != "$native" ]]; then
   export TOLMIRAN_LIBC6_ROOT=$out/libc6
 fi
 (cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||
-  { tail -n 40 "$out/build.log" >&2; exit 1; }
+  { tail -n 40 "$out/build.log" >&2; echo "FAIL: the package build (all of it in $out/build.log)" >&2; exit 1; }
 changes=$(ls "$out"/tolmiran_"$version"_"$arch".changes)
 [[ "$arch" != "$native" ]] || ls "$out/tolmiran_$version.dsc" >/dev/null
 lintian --fail-on error,warning "$changes" >"$out/lintian.log" 2>&1 ||
-  { cat "$out/lintian.log" >&2; echo "lintian: errors or warnings" >&2; exit 1; }
+  { cat "$out/lintian.log" >&2; echo "FAIL: lintian: errors or warnings" >&2; exit 1; }
 deb=$(ls "$out"/tolmiran_"$version"_"$arch".deb)
 # The files where INSTALL.md says, and the installed pages' links whole.
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$out/files"

@@ -8,7 +8,7 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/build.sh \
   -DTOLMIRAN_FUZZERS=ON -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF -DTOLMIRAN_SANITIZE=address,undefined
 # The formatter's directives, from the code's one list, as one more seed.
 letters=$(sed -n 's/.*directive_letters\[\] = "\(.*\)";.*/\1/p' src/format/format_date.h)
-[[ -n "$letters" ]] || { echo "FAIL: no directive_letters list in src/format/format_date.h"; exit 1; }
+[[ -n "$letters" ]] || { echo "FAIL: no directive_letters list in src/format/format_date.h" >&2; exit 1; }
 for target in fuzz_entry fuzz_read_date_text fuzz_format_date; do
   corpus=build-fuzz/corpus/$target
   log=build-fuzz/$target.log

@@ -8,12 +8,12 @@
 # installed before is put back afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[[ $(id -u) == 0 ]] || { echo "install check needs root"; exit 1; }
+[[ $(id -u) == 0 ]] || { echo "FAIL: the install check needs root" >&2; exit 1; }
 source scripts/lib/interpreters.sh
 # The interpreters that check the installed module: regina, and ooRexx
 # where it is built.
 interpreters=$(installed_interpreters installed)
-[[ -n "$interpreters" ]] || { echo "FAIL: no interpreter to check the installed module with"; exit 1; }
+[[ -n "$interpreters" ]] || { echo "FAIL: no interpreter to check the installed module with" >&2; exit 1; }
 build_dir=${BUILD_DIR:-build}
 work=
 trap 'rm -rf "$work"' EXIT
@@ -56,7 +56,7 @@ check() {  # check WHAT: the installed module, found with nothing set up
   for interpreter in $interpreters; do
     local runner=(env "TOLMIRAN_INTERPRETER=$interpreter" bash "$PWD/tests/rexx/rexx.sh" -)
     if ! (cd / && env -i PATH=/usr/bin:/bin HOME=/tmp "${runner[@]}" "$work/check.rexx"); then
-      echo "FAIL: $interpreter could not use the module after $1"
+      echo "FAIL: $interpreter could not use the module after $1" >&2
       exit 1
     fi
   done
@@ -75,7 +75,7 @@ xargs rm -f <"$build_dir/install_manifest.txt"
 rmdir "$local_docs/docs" "$local_docs/examples" "$local_docs"
 ldconfig
 if [[ -e "$local_module" ]] || [[ -e "$local_docs" ]]; then
-  echo "FAIL: INSTALL.md's removal steps left $local_module or $local_docs behind"
+  echo "FAIL: INSTALL.md's removal steps left $local_module or $local_docs behind" >&2
   exit 1
 fi
 
@@ -90,13 +90,13 @@ check "apt-get install $(basename "$package")"
 mkdir -p "$work/source"
 git archive HEAD | tar -xf - -C "$work/source"
 autopkgtest --no-built-binaries "$work/source" -- null >"$work/autopkgtest.log" 2>&1 ||
-  { cat "$work/autopkgtest.log"; echo "FAIL: the package's autopkgtest"; exit 1; }
+  { cat "$work/autopkgtest.log"; echo "FAIL: the package's autopkgtest" >&2; exit 1; }
 grep -E '^(call table|examples):|^installed +PASS' "$work/autopkgtest.log" | sort -u
 files=$(dpkg -L tolmiran | while read -r f; do [[ -d "$f" ]] || echo "$f"; done)
 apt-get remove -y -qq tolmiran >/dev/null 2>&1
 left=$(for f in $files; do [[ -e "$f" ]] && echo "$f"; done || true)
 if [[ -n "$left" ]]; then
-  echo "FAIL: apt-get remove left behind: $left"
+  echo "FAIL: apt-get remove left behind: $left" >&2
   exit 1
 fi
 echo "apt-get remove left none of its $(echo "$files" | wc -l) files"

@@ -17,7 +17,7 @@ source scripts/lib/source_tree.sh
 native=$(rpm --eval '%{_arch}')
 rpm_arch=${1:-$native}
 cpu=$(cpu_of_rpm "$rpm_arch") ||
-  { echo "no CPU of scripts/lib/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
+  { echo "FAIL: no CPU of scripts/lib/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
 cpu_facts "$cpu"
 # rpmlint checks the build file only under this name, in the tree and in
 # the source RPM.
@@ -81,16 +81,16 @@ if [[ "$rpm_arch" != "$native" ]]; then
     --define "__objdump $tools/objdump")
 fi
 "${in_fixed_folder[@]}" rpmbuild -ba "${options[@]}" "$build_file" >"$top/build.log" 2>&1 ||
-  { tail -n 40 "$top/build.log" >&2; exit 1; }
+  { tail -n 40 "$top/build.log" >&2; echo "FAIL: the RPM build (all of it in $top/build.log)" >&2; exit 1; }
 rpms=$(find "$top/RPMS" "$top/SRPMS" -name '*.rpm' | sort)
 for rpm_file in "$top"/RPMS/*/*.rpm; do
   [[ "$(rpm -qp --qf '%{ARCH}' "$rpm_file")" == "$rpm_arch" ]] ||
-    { echo "$rpm_file is not for $rpm_arch" >&2; exit 1; }
+    { echo "FAIL: $rpm_file is not for $rpm_arch" >&2; exit 1; }
 done
 rpmlint -r rpm/tolmiran.rpmlintrc "$build_file" $rpms >"$top/rpmlint.log" 2>&1 ||
-  { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
+  { cat "$top/rpmlint.log" >&2; echo "FAIL: rpmlint: errors or warnings" >&2; exit 1; }
 grep -q ' 0 errors, 0 warnings' "$top/rpmlint.log" ||
-  { cat "$top/rpmlint.log" >&2; echo "rpmlint: errors or warnings" >&2; exit 1; }
+  { cat "$top/rpmlint.log" >&2; echo "FAIL: rpmlint: errors or warnings" >&2; exit 1; }
 # The files where INSTALL.md says, and the installed pages' links whole.
 rpm -qlp "$top"/RPMS/*/tolmiran-"$version"-*[0-9].*.rpm >"$top/files"
 tests/docs/check_package_files.sh "$top/files" "the RPM" >"$top/files.log" ||
@@ -108,7 +108,7 @@ if [[ "$rpm_arch" != "$native" ]]; then
 fi
 TOLMIRAN_INTERPRETER=$interpreter tests/rexx/rexx.sh "$module_dir" examples/check_install.rexx \
   >"$top/check.log" ||
-  { cat "$top/check.log" >&2; echo "$interpreter could not use the RPM's module" >&2; exit 1; }
+  { cat "$top/check.log" >&2; echo "FAIL: $interpreter could not use the RPM's module" >&2; exit 1; }
 cat "$top/check.log"
 for rpm_file in $rpms; do
   echo "$rpm_file"

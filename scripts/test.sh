@@ -60,7 +60,7 @@ trap stop_installs EXIT
 scripts/setup.sh test
 step interpreters
 for i in "${!install_pids[@]}"; do
-  wait "${install_pids[i]}" || { echo "FAIL: ${installs[i]}"; exit 1; }
+  wait "${install_pids[i]}" || { echo "FAIL: ${installs[i]}" >&2; exit 1; }
   echo "${installs[i]}"
 done
 trap - EXIT
@@ -109,5 +109,5 @@ trap - EXIT
 cat "$windows_log"
 windows_seconds=$(sed -n 's/^(the Windows check took \([0-9]*\) s)$/\1/p' "$windows_log")
 rm -f "$windows_log"
-[[ $windows_status == 0 ]] || { echo "windows check: failed ($windows_status)"; exit 1; }
+[[ $windows_status == 0 ]] || { echo "FAIL: the Windows check ($windows_status)" >&2; exit 1; }
 step done;              step_times; echo "all checks passed"

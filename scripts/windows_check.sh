@@ -69,7 +69,7 @@ check_exports() {  # check_exports ARCH
              on && /^$/ {on = 0} on && $NF == "VESKIN" { gsub(/[][]/, " "); print $1 + base }')
   if [[ $names != "RexxGetPackage VESKIN " || $base != 1 || $count != 2 || $veskin != 1 ]]; then
     echo "FAIL: the $1 DLL must export VESKIN as ordinal 1 and RexxGetPackage, nothing else" \
-         "(names '$names', base $base, $count, VESKIN's ordinal '$veskin')"
+         "(names '$names', base $base, $count, VESKIN's ordinal '$veskin')" >&2
     exit 1
   fi
 }
@@ -79,7 +79,7 @@ check_exports() {  # check_exports ARCH
 check_reproducible() {  # check_reproducible ARCH
   windows_dll "$1" "$work/again-$1" --target TOLMIRAN
   cmp "build-windows-$1/TOLMIRAN.DLL" "$work/again-$1/TOLMIRAN.DLL" ||
-    { echo "FAIL: two builds of the $1 DLL differ"; exit 1; }
+    { echo "FAIL: two builds of the $1 DLL differ" >&2; exit 1; }
   echo "built again in another folder: the same bytes"
 }
 
@@ -97,7 +97,7 @@ calls=$PWD/tests/calls.tsv
 # Under a Japanese locale Wine's ANSI code page is 932: the call of
 # tests/code_page.tsv answers there as under Shift_JIS.
 read -r code_page_pattern single_byte double_byte < <(awk -F'\t' '!/^#/ && $1 != "pattern"' tests/code_page.tsv)
-[[ -n "$double_byte" ]] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+[[ -n "$double_byte" ]] || { echo "FAIL: no call in tests/code_page.tsv" >&2; exit 1; }
 printf "\t'12/25/95', '%b'\t\n" "$(sed 's/../\\x&/g' <<<"$code_page_pattern")" >"$work/double_byte.tsv"
 for arch in $targets; do
   windows_dll "$arch"
@@ -111,9 +111,9 @@ for arch in $targets; do
   # as the core gives it at the host's clock, and all as the Linux build.
   answers=$work/answers-$arch
   run_windows "$arch" --check "$calls" >"$answers" ||
-    { echo "FAIL: the $arch Windows build answers otherwise than the table"; exit 1; }
+    { echo "FAIL: the $arch Windows build answers otherwise than the table" >&2; exit 1; }
   if ! diff "$answers" <("$linux_build/call_cases" --check "$calls"); then
-    echo "FAIL: the $arch Windows and the Linux builds answer differently"
+    echo "FAIL: the $arch Windows and the Linux builds answer differently" >&2
     exit 1
   fi
   echo "answers alike: $(wc -l <"$answers"), the table's where they need no clock, else the clock's"
@@ -121,13 +121,13 @@ for arch in $targets; do
   # ooRexx makes them after ::requires 'TOLMIRAN' LIBRARY.
   if ! run_windows "$arch" C --package --check "$calls" >"$work/package-$arch" ||
      ! diff "$work/package-$arch" "$answers"; then
-    echo "FAIL: the $arch DLL answers otherwise through its package table"
+    echo "FAIL: the $arch DLL answers otherwise through its package table" >&2
     exit 1
   fi
   echo "package table: the same answers through RexxGetPackage's VESKIN"
   # The same check fails on a wrong answer in the table.
   tests/wrong_answer_noticed.sh table "$calls" bash -c 'set -o pipefail; run_windows "$@"' run_windows "$arch" \
-    --check {file} || { echo "FAIL: the $arch check passed a wrong answer"; exit 1; }
+    --check {file} || { echo "FAIL: the $arch check passed a wrong answer" >&2; exit 1; }
   # The code page is read by the same code on each; once is enough.
   [[ "$arch" == "${targets%%$'\n'*}" ]] || continue
   answer() {  # the answer's bytes in hex
@@ -137,7 +137,7 @@ for arch in $targets; do
   single=$(run_windows "$arch" C "$work/double_byte.tsv" | answer)
   double=$(run_windows "$arch" ja_JP.UTF-8 "$work/double_byte.tsv" | answer)
   [[ "$single|$double" == "$single_byte|$double_byte" ]] ||
-    { echo "FAIL: $arch lead bytes: single-byte $single, code page 932 $double"; exit 1; }
+    { echo "FAIL: $arch lead bytes: single-byte $single, code page 932 $double" >&2; exit 1; }
   echo "code page lead bytes: as expected"
 done
 
@@ -173,7 +173,7 @@ export TOLMIRAN_VERSION_CHECKED="${checked[*]}"
 expression="c2x(VESKIN('12/25/95', '$code_page_pattern'x))"
 page932=$(LC_ALL=ja_JP.UTF-8 TOLMIRAN_INTERPRETER=wine-${targets%%$'\n'*} \
   tests/rexx/rexx.sh . tests/rexx/print.rexx "$expression")
-[[ "$page932" == "$double_byte" ]] || { echo "FAIL: code page 932 gave $page932"; exit 1; }
+[[ "$page932" == "$double_byte" ]] || { echo "FAIL: code page 932 gave $page932" >&2; exit 1; }
 echo "Regina for Windows under code page 932: lead bytes as expected"
 
 echo "== the version in each DLL's version resource"
@@ -185,7 +185,7 @@ zip_path=$(bash scripts/windows_zip.sh | tail -n 1)
 # Packed again elsewhere, under another umask, time zone and locale: the
 # same bytes, as a release made twice must be.
 again=$(umask 077; TZ=Asia/Kolkata LC_ALL=C.UTF-8 bash scripts/windows_zip.sh "$work/zip-again" | tail -n 1)
-cmp "$zip_path" "$again" || { echo "FAIL: the zip packed twice differs"; exit 1; }
+cmp "$zip_path" "$again" || { echo "FAIL: the zip packed twice differs" >&2; exit 1; }
 echo "packed again elsewhere, under umask 077, TZ=Asia/Kolkata, LC_ALL=C.UTF-8: the same bytes"
 
 echo "== the Windows installer"
@@ -193,7 +193,7 @@ installer=$(bash scripts/installer.sh | tail -n 1)
 # Built again under another umask and time zone: the same bytes.
 cp "$installer" "$work/first-installer.exe"
 (umask 077; TZ=Asia/Kolkata bash scripts/installer.sh >/dev/null)
-cmp "$installer" "$work/first-installer.exe" || { echo "FAIL: the installer built twice differs"; exit 1; }
+cmp "$installer" "$work/first-installer.exe" || { echo "FAIL: the installer built twice differs" >&2; exit 1; }
 echo "built again under umask 077 and TZ=Asia/Kolkata: the same bytes"
 older=$(bash scripts/installer.sh 0.9.0 | tail -n 1)  # an earlier version to upgrade
 bash tests/windows/check_installer.sh "$installer" "$older" "$linux_build/call_cases"

@@ -17,7 +17,7 @@ shift
 work=
 trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)
-[[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
+[[ -r $table ]] || { echo "FAIL: no call table at $table" >&2; exit 1; }
 
 failed=0
 for way in "a tab missing" "spaces for a tab" "a stray quote"; do
@@ -37,7 +37,7 @@ for way in "a tab missing" "spaces for a tab" "a stray quote"; do
     }
     { print }' "$table" >"$work/copy"
   line=$(cat "$work/line" 2>/dev/null || true)
-  [[ -n $line ]] || { echo "FAIL: no row of $table to break with $way"; exit 1; }
+  [[ -n $line ]] || { echo "FAIL: no row of $table to break with $way" >&2; exit 1; }
   command=()
   for argument in "$@"; do command+=("${argument//\{table\}/$work/copy}"); done
   status=0
@@ -46,9 +46,11 @@ for way in "a tab missing" "spaces for a tab" "a stray quote"; do
   if [[ $status != 0 && $status != 77 ]] && grep -qF "$saying" "$work/out"; then
     echo "$way: stopped, $(grep -F "$saying" "$work/out" | head -n 1)"
   else
-    cat "$work/out"
-    echo "FAIL: given a row with $way (line $line: $(sed -n "${line}p" "$work/copy")),"
-    echo "      the reader exited with $status; it must fail, saying '$saying'"
+    {
+      cat "$work/out"
+      echo "FAIL: given a row with $way (line $line: $(sed -n "${line}p" "$work/copy")),"
+      echo "      the reader exited with $status; it must fail, saying '$saying'"
+    } >&2
     failed=1
   fi
 done

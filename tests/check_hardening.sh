@@ -85,8 +85,8 @@ for file in "$@"; do
   case "$(head -c 4 "$file" 2>/dev/null | od -An -c | tr -d ' ')" in
     177ELF) check_elf "$file" ;;
     MZ*) check_pe "$file" ;;
-    *) echo "$file: neither ELF nor PE"; failed=1 ;;
+    *) echo "FAIL: $file: neither ELF nor PE" >&2; failed=1 ;;
   esac
 done
-[[ $failed == 0 ]] || { echo "hardening: something is missing"; exit 1; }
+[[ $failed == 0 ]] || { echo "FAIL: hardening: something is missing" >&2; exit 1; }
 echo "hardening: all present"

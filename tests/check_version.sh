@@ -14,7 +14,7 @@ shift 3
 status=0
 agrees() {  # agrees WHERE VERSION
   [[ $2 == "$version" ]] && return 0
-  echo "FAIL: $1 says '$2', CMakeLists.txt says $version"
+  echo "FAIL: $1 says '$2', CMakeLists.txt says $version" >&2
   status=1
 }
 agrees debian/changelog "$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$changelog")"
@@ -23,13 +23,13 @@ agrees "the RPM build file's %changelog" "$(sed -n '/^%changelog/{n;s/.* - \([^-
 for file in "$@"; do
   case $file in
     *.md) grep -q "version $version" "$file" ||
-            { echo "FAIL: $file does not say version $version"; status=1; } ;;
+            { echo "FAIL: $file does not say version $version" >&2; status=1; } ;;
     *.DLL)
       for name in FileVersion ProductVersion; do
         agrees "$file's $name" "$(strings -el "$file" | sed -n "/^$name\$/{n;p;q}")"
       done ;;
     *) strings "$file" | grep -x "TOLMIRAN version $version" >/dev/null ||
-         { echo "FAIL: $file carries no text 'TOLMIRAN version $version'"; status=1; } ;;
+         { echo "FAIL: $file carries no text 'TOLMIRAN version $version'" >&2; status=1; } ;;
   esac
 done
 [[ $status != 0 ]] || echo "one version: $version"

@@ -28,7 +28,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=
 trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)
-[[ -r $file ]] || { echo "FAIL: no file $file"; exit 1; }
+[[ -r $file ]] || { echo "FAIL: no file $file" >&2; exit 1; }
 
 # One line per call: clock, name, answer, line number, the answer's field.
 case "$kind" in
@@ -77,7 +77,7 @@ awk -F'\t' -v planted='planted wrong answer' -v file="$file" '
       if (wanted(all[k])) { print "FAIL: no call in " file " to plant " all[k] " in"; bad = 1 }
     }
     exit bad
-  }' "$work/calls" "$work/calls" >"$work/plants" || { grep '^FAIL' "$work/plants"; exit 1; }
+  }' "$work/calls" "$work/calls" >"$work/plants" || { grep '^FAIL' "$work/plants" >&2; exit 1; }
 clock=$(awk -F'\037' '$5 != "" { print $5; exit }' "$work/plants")
 
 # The copy: the calls at the two clocks, the planted answers in place.
@@ -120,7 +120,7 @@ if [[ $status != 0 && ${#missing[@]} == 0 && ${#noticed[@]} != 0 ]]; then
   printf '  %s\n' "${noticed[@]}"
   exit 0
 fi
-cat "$work/out"
-echo "FAIL: given answers planted wrong, the checker exited with $status"
-[[ ${#missing[@]} == 0 ]] || printf '  and did not name %s\n' "${missing[@]}"
+cat "$work/out" >&2
+echo "FAIL: given answers planted wrong, the checker exited with $status" >&2
+[[ ${#missing[@]} == 0 ]] || printf '  and did not name %s\n' "${missing[@]}" >&2
 exit 1

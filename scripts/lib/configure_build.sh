@@ -22,7 +22,7 @@ configure_and_build() {
   if ! { cmake -S . -B "$dir" "${configure[@]}" &&
          cmake --build "$dir" -j "$(nproc)" "${targets[@]}"; } >"$dir/build.log" 2>&1; then
     tail -n 30 "$dir/build.log" >&2
-    echo "building $dir failed (all of it in $dir/build.log)" >&2
+    echo "FAIL: building $dir (all of it in $dir/build.log)" >&2
     return 1
   fi
 }
@@ -62,5 +62,5 @@ musl_module() {
     -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF --target TOLMIRAN || return 1
   needed=$(readelf -d "$1/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [[ "$needed" == libc.so ]] ||
-    { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone"; return 1; }
+    { echo "FAIL: the musl module needs '$needed', not musl's libc.so alone" >&2; return 1; }
 }

@@ -12,7 +12,7 @@ cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 cpu_facts() {
   local row
   row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$cpus_table")
-  [[ -n "$row" ]] || { echo "no CPU $1 in $cpus_table" >&2; return 1; }
+  [[ -n "$row" ]] || { echo "FAIL: no CPU $1 in $cpus_table" >&2; return 1; }
   IFS=$'\t' read -r _ cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
 }
 
@@ -43,7 +43,7 @@ cpu_packages() {
   mkdir -p "$dir/debs"
   (cd "$dir/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1" \
      "libgtest-dev:$1") \
-    >"$dir/download.log" 2>&1 || { cat "$dir/download.log"; return 1; }
+    >"$dir/download.log" 2>&1 || { cat "$dir/download.log" >&2; echo "FAIL: fetching $1's packages" >&2; return 1; }
   local deb
   for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
 }

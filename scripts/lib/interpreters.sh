@@ -71,7 +71,7 @@ interpreter() {
     qemu-*) key='qemu-*' part=${1#qemu-}; cpu_facts "$part" || return 1 ;;
   esac
   row=$(awk -F'\t' -v n="$key" '!/^#/ && $1 == n' "$interpreters_table")
-  [[ -n "$row" ]] || { echo "no REXX interpreter called '$1'" >&2; return 1; }
+  [[ -n "$row" ]] || { echo "FAIL: no REXX interpreter called '$1'" >&2; return 1; }
   local _name _install host version missing _runs moved
   IFS=$'\t' read -r _name _install host program version missing _runs moved <<<"$row"
   program=${program//\*/$part}
@@ -80,7 +80,7 @@ interpreter() {
   case "$version" in -) version="" ;; cpu) version=$cpu_regina ;; esac
   case "$moved" in -) moved="" ;; target) moved=$windows_moved_clock ;; esac
   if [[ -z "$part" ]] && [[ ! -x "$program" ]] && ! command -v "$program" >/dev/null; then
-    echo "$1 is not installed: no $program" >&2
+    echo "FAIL: $1 is not installed: no $program" >&2
     return 1
   fi
   rexx_command=("$interpreters_top/tests/rexx/hosts/$host.sh" "$program")

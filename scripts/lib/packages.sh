@@ -13,7 +13,7 @@ need_packages() {
   done
   (( ${#missing[@]} > 0 )) || return 0
   if [[ $(id -u) != 0 ]]; then
-    echo "missing packages: ${missing[*]} (run as root to install them)" >&2
+    echo "FAIL: missing packages: ${missing[*]} (run as root to install them)" >&2
     return 1
   fi
   (

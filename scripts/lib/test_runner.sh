@@ -28,24 +28,24 @@ run_ctest() {
       expected=$(tr ',' '\n' <<<"$names" | sort) ;;
     native) expected=$(ctest_names "${BUILD_DIR:-build}" "$@") ;;
     own) expected=$(ctest_names "$build" "$@") ;;
-    *) echo "FAIL: run_ctest: no such expectation '$expected'"; return 1 ;;
+    *) echo "FAIL: run_ctest: no such expectation '$expected'" >&2; return 1 ;;
   esac
   listed=$(ctest_names "$build" "$@")
   if [[ -z "$expected" || "$listed" != "$expected" ]]; then
-    echo "FAIL: $label: $build does not list the tests it must run:"
-    diff <(echo "$expected") <(echo "$listed") || true
+    echo "FAIL: $label: $build does not list the tests it must run:" >&2
+    diff <(echo "$expected") <(echo "$listed") >&2 || true
     return 1
   fi
   if ! ctest --test-dir "$build" --no-tests=error -V -j "${TOLMIRAN_TEST_JOBS:-$(nproc)}" "$@" >"$log" 2>&1; then
-    failed_output "$log"
-    echo "FAIL: $label (the whole output: $log)"
+    failed_output "$log" >&2
+    echo "FAIL: $label (the whole output: $log)" >&2
     return 1
   fi
   echo "$label: $(grep -E '^[0-9]+% tests passed' "$log")"
   sed -n 's/^[0-9]*: \(call table:\)/  \1/p' "$log"
   skipped_reasons "$log" || return 1
   if ! grep -qE '^[[:space:]]*[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$log"; then
-    echo "FAIL: $label: every test skipped, none ran"
+    echo "FAIL: $label: every test skipped, none ran" >&2
     return 1
   fi
 }
@@ -58,7 +58,7 @@ rexx_tests() {
   local name=$1 build=$2 log=$3
   shift 3
   if ! TOLMIRAN_INTERPRETER=$name tests/rexx/rexx.sh --check-version >"$log" 2>&1; then
-    cat "$log"
+    cat "$log" >&2
     return 1
   fi
   TOLMIRAN_INTERPRETER=$name TOLMIRAN_VERSION_CHECKED=$name \
@@ -100,7 +100,7 @@ skipped_reasons() {
       number = $1; test = $0
       sub(/^[[:space:]]*[0-9]+ - /, "", test); sub(/ \(Skipped\)$/, "", test)
       if (number in reason) printf "    %s: %s\n", test, reason[number]
-      else { printf "    %s: FAIL: it gave no reason\n", test; failed = 1 }
+      else { printf "    %s: FAIL: it gave no reason\n", test > "/dev/stderr"; failed = 1 }
     }
     END { exit failed }' "$1"
 }

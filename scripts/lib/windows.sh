@@ -18,7 +18,7 @@ windows_targets() {
 windows_facts() {
   local row packages
   row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$windows_table")
-  [[ -n "$row" ]] || { echo "no Windows target $1 in $windows_table" >&2; return 1; }
+  [[ -n "$row" ]] || { echo "FAIL: no Windows target $1 in $windows_table" >&2; return 1; }
   IFS=$'\t' read -r _ windows_bits windows_folder windows_wine windows_format packages \
     windows_moved_clock <<<"$row"
   IFS=, read -ra windows_packages <<<"$packages"

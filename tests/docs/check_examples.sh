@@ -18,7 +18,7 @@ work=$(mktemp -d)
 awk -f "$here/page_examples.awk" "$page" | cut -f1-3 >"$work/examples"
 
 if [[ ! -s $work/examples ]]; then
-  echo "no examples found in $page"
+  echo "FAIL: no examples found in $page" >&2
   exit 1
 fi
 status=0
@@ -30,6 +30,6 @@ while IFS= read -r clock; do
   "$here/../rexx/at_clock.sh" "$at" \
     "$here/../rexx/rexx.sh" "$module_dir" "$here/../rexx/check_calls.rexx" "$work/pairs" || run_status=$?
   [[ $run_status != 77 ]] || exit 77  # the interpreter could not run here
-  [[ $run_status == 0 ]] || { echo "  (with the clock at ${clock:-@$epoch})"; status=1; }
+  [[ $run_status == 0 ]] || { echo "FAIL: $page's examples with the clock at ${clock:-@$epoch}" >&2; status=1; }
 done < <(cut -f1 "$work/examples" | sort -u)
 exit "$status"

@@ -22,7 +22,7 @@ else
   find "$docdir" \( -name '.git' -o -name 'build*' \) -prune -o -print | sort -u >"$work/files"
 fi
 grep -qxF "$docdir/README.md" "$work/files" ||
-  { echo "FAIL: no $docdir/README.md among the files"; exit 1; }
+  { echo "FAIL: no $docdir/README.md among the files" >&2; exit 1; }
 
 # The names GitHub gives a page's headings, one a line.
 anchors() {
@@ -36,7 +36,7 @@ pages=0
 while IFS= read -r page; do
   source_page=$top/${page#"$docdir"/}
   [[ -f $source_page ]] ||
-    { echo "FAIL: $page is not ${source_page#"$top"/} of this source tree"; status=1; continue; }
+    { echo "FAIL: $page is not ${source_page#"$top"/} of this source tree" >&2; status=1; continue; }
   pages=$((pages + 1))
   # Each link target outside code, "](target)".
   while IFS= read -r target; do
@@ -47,18 +47,18 @@ while IFS= read -r page; do
     linked=$page
     [[ -z $file ]] || linked=$(realpath -m -s "$(dirname "$page")/$file")
     if ! grep -qxF "$linked" "$work/files"; then
-      echo "FAIL: ${page#"$docdir"/} links to $target, which is not there"
+      echo "FAIL: ${page#"$docdir"/} links to $target, which is not there" >&2
       status=1
       continue
     fi
     if [[ -n $anchor ]] &&
        ! anchors "$top/${linked#"$docdir"/}" | grep -qxF "$anchor"; then
-      echo "FAIL: ${page#"$docdir"/} links to $target, a heading its page has not"
+      echo "FAIL: ${page#"$docdir"/} links to $target, a heading its page has not" >&2
       status=1
     fi
   done < <(awk '/^```/ { fenced = !fenced; next } !fenced' "$source_page" |
            sed 's/`[^`]*`//g' | grep -o '\]([^)]*)' | sed 's/^](//; s/)$//' || true)
 done < <(awk -v d="$docdir/" 'index($0, d) == 1 && /\.md$/' "$work/files")
-(( pages > 0 )) || { echo "FAIL: no page under $docdir"; exit 1; }
+(( pages > 0 )) || { echo "FAIL: no page under $docdir" >&2; exit 1; }
 [[ $status != 0 ]] || echo "$pages pages under $docdir: every link leads somewhere"
 exit "$status"

@@ -19,7 +19,7 @@ page=$here/../../docs/INSTALL.md
 paths=$(awk -F'|' -v row="$row" '
   { cell = $2; gsub(/^ +| +$/, "", cell) }
   cell == row { print }' "$page" | grep -o '`/[^`]*`' | tr -d '`' || true)
-[[ -n $paths ]] || { echo "FAIL: INSTALL.md names no path for $row"; exit 1; }
+[[ -n $paths ]] || { echo "FAIL: INSTALL.md names no path for $row" >&2; exit 1; }
 for replacement in "$@"; do
   paths=${paths//"${replacement%%=*}"/"${replacement#*=}"}
 done
@@ -31,11 +31,11 @@ while IFS= read -r path; do
   else
     grep -qxF "$path" <<<"$files" && continue
   fi
-  echo "FAIL: INSTALL.md says $row installs $path; it does not"
+  echo "FAIL: INSTALL.md says $row installs $path; it does not" >&2
   status=1
 done <<<"$paths"
 readme=$(grep '/README\.md$' <<<"$paths" | head -n 1 || true)
-[[ -n $readme ]] || { echo "FAIL: INSTALL.md names no README.md for $row"; exit 1; }
+[[ -n $readme ]] || { echo "FAIL: INSTALL.md names no README.md for $row" >&2; exit 1; }
 [[ $status != 0 ]] || echo "$row installs the $(wc -l <<<"$paths") paths INSTALL.md names"
 bash "$here/check_links.sh" "$(dirname "$readme")" "$list" || status=1
 exit "$status"

@@ -16,6 +16,6 @@ awk -v label="$label:" '
   /^```rexx$/ { inside = 1; block = ""; next }
   inside && /^```$/ { inside = 0; if (block ~ ("(^|\n)" label)) printf "%s", block; next }
   inside { block = block $0 "\n" }' "$page" >"$work/snippet"
-[[ -s $work/snippet ]] || { echo "FAIL: $page shows no routine $label"; exit 1; }
+[[ -s $work/snippet ]] || { echo "FAIL: $page shows no routine $label" >&2; exit 1; }
 cat "$here/../rexx/check_calls.rexx" "$work/snippet" >"$work/program.rexx"
 "$here/../rexx/rexx.sh" "$module_dir" "$work/program.rexx" "$cases"

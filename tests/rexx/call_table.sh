@@ -26,11 +26,11 @@ work=
 trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)
 
-[[ -r $table ]] || { echo "FAIL: no call table at $table"; exit 1; }
+[[ -r $table ]] || { echo "FAIL: no call table at $table" >&2; exit 1; }
 awk -f "$here/../support/call_rows.awk" "$table" >"$work/numbered" || exit 1
 cut -f1-3 "$work/numbered" >"$work/rows"
 rows=$(wc -l <"$work/rows")
-(( rows > 0 )) || { echo "FAIL: no call in $table"; exit 1; }
+(( rows > 0 )) || { echo "FAIL: no call in $table" >&2; exit 1; }
 status=0
 skipped=0
 left_out=0
@@ -82,5 +82,5 @@ echo "call table: $checked of $rows calls checked$note"
 [[ $status == 0 ]] || exit 1
 (( checked > 0 )) && exit 0
 (( skipped > 0 )) && exit 77
-echo "FAIL: no call checked"
+echo "FAIL: no call checked" >&2
 exit 1

@@ -19,13 +19,13 @@ locales=$work/locales
 mkdir -p "$locales" "$work/no_locales"
 # Shift_JIS is no ASCII superset, so localedef warns (status 1) but builds it.
 localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
-[[ -d $locales/ja_JP.SJIS ]] || { echo "could not build the ja_JP.SJIS locale"; exit 1; }
+[[ -d $locales/ja_JP.SJIS ]] || { echo "FAIL: could not build the ja_JP.SJIS locale" >&2; exit 1; }
 
 # The call of tests/code_page.tsv, then the lengths of two results that end
 # in a lone 0x83: after 253 and after 254 other bytes. As a lead byte it
 # needs the room of a whole character, which 254 bytes leave no more of.
 read -r pattern single double < <(awk -F'\t' '!/^#/ && $1 != "pattern"' "$here/../code_page.tsv")
-[[ -n $double ]] || { echo "FAIL: no call in tests/code_page.tsv"; exit 1; }
+[[ -n $double ]] || { echo "FAIL: no call in tests/code_page.tsv" >&2; exit 1; }
 expression="c2x(VESKIN('12/25/95', '$pattern'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 254) || '83'x))"
@@ -41,6 +41,6 @@ if [[ $utf8 == "$single 254 255" && $sjis == "$double 254 0" &&
   echo "code page: lead bytes follow the locale"
   exit 0
 fi
-echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;"
-echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8"
+echo "FAIL: UTF-8 gave $utf8, Shift_JIS gave $sjis, Shift_JIS not installed $missing;" >&2
+echo "      a host choosing Shift_JIS gave $chosen, one choosing UTF-8 gave $chosen_utf8" >&2
 exit 1

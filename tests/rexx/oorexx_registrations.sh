@@ -25,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$top/scripts/lib/interpreters.sh"
 source "$top/scripts/lib/rxapi.sh"
-interpreter oorexx || { echo "FAIL: ooRexx is not installed"; exit 1; }
+interpreter oorexx || { echo "FAIL: ooRexx is not installed" >&2; exit 1; }
 rexx=${rexx_command[1]}
 work=
 trap '[[ -z $work ]] || { stop_rxapi "$work"; rm -rf "$work"; }' EXIT
@@ -45,7 +45,7 @@ check() {
   if [[ $got == "$want" && $run_status == "$want_status" ]]; then
     echo "ok: $what: $(echo "$got" | tail -n 1) (exit status $run_status)"
   else
-    echo "FAIL: $what: got '$got' (exit status $run_status), expected '$want' ($want_status)"
+    echo "FAIL: $what: got '$got' (exit status $run_status), expected '$want' ($want_status)" >&2
     status=1
   fi
 }

@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
-  { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed"; exit 1; }
+  { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed" >&2; exit 1; }
 [[ ${1:-} != --check-version ]] || { check_version; exit; }
 if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [ -n "$rexx_fixed_clock" ]; then
   echo "skipped: $rexx_fixed_clock"

@@ -53,8 +53,8 @@ expect() {
     grep -F -- "$saying" "$work/out" | head -n 1
     return 0
   fi
-  cat "$work/out"
-  echo "FAIL: on $what run_ctest exited with $status; it must $outcome, saying '$saying'"
+  cat "$work/out" >&2
+  echo "FAIL: on $what run_ctest exited with $status; it must $outcome, saying '$saying'" >&2
   failed=1
 }
 
@@ -70,7 +70,7 @@ case "$rule" in
     build silent one:pass two:silent_skip
     expect fail "two: FAIL: it gave no reason" "a skip that printed no reason" silent silent own
     if skipped_reasons "$work/silent.log" >/dev/null; then
-      echo "FAIL: skipped_reasons passed the log of a skip that gave no reason"
+      echo "FAIL: skipped_reasons passed the log of a skip that gave no reason" >&2
       failed=1
     fi
     build blank one:pass two:blank_skip

@@ -41,12 +41,12 @@ entry=$("$wine" reg query "$key" /reg:64 | tr -d '\r' | grep REG_)
 echo "$entry"
 version=$(basename "$installer" | sed 's/^TOLMIRAN-\(.*\)-installer\.exe$/\1/')
 echo "$entry" | grep -qE "DisplayVersion +REG_SZ +$version$" ||
-  { echo "FAIL: Add/Remove Programs does not show version $version"; exit 1; }
+  { echo "FAIL: Add/Remove Programs does not show version $version" >&2; exit 1; }
 for arch in $(windows_targets); do
   windows_facts "$arch"
   dll=$WINEPREFIX/drive_c/windows/$windows_folder/TOLMIRAN.DLL
   cmp "$dll" "$here/build-windows-$arch/TOLMIRAN.DLL" ||
-    { echo "FAIL: $windows_folder holds no $arch TOLMIRAN.DLL"; exit 1; }
+    { echo "FAIL: $windows_folder holds no $arch TOLMIRAN.DLL" >&2; exit 1; }
   echo "C:\\windows\\$windows_folder\\TOLMIRAN.DLL: the $arch DLL"
 done
 
@@ -70,7 +70,7 @@ run 'C:\Program Files\TOLMIRAN\uninstall.exe' /S
 # Windows removes the uninstaller's temporary copy at its next start.
 run wineboot -r
 if ! diff <(echo "$before") <(snapshot); then
-  echo "FAIL: the prefix differs from before the install (< before, > after)"
+  echo "FAIL: the prefix differs from before the install (< before, > after)" >&2
   exit 1
 fi
 echo "the prefix's files and registry after the uninstall: as before the install"

@@ -17,8 +17,8 @@ expected=$( {
 } | sort)
 listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
 if [[ $listed != "$expected" ]]; then
-  echo "FAIL: $zip_file holds:"
-  diff <(echo "$expected") <(echo "$listed") || true
+  echo "FAIL: $zip_file holds:" >&2
+  diff <(echo "$expected") <(echo "$listed") >&2 || true
   exit 1
 fi
 work=
@@ -28,11 +28,11 @@ unzip -q "$zip_file" -d "$work"
 for arch in $(windows_targets); do
   windows_facts "$arch"
   if ! objdump -f "$work/$top/$arch/TOLMIRAN.DLL" | grep -q "file format $windows_format"; then
-    echo "FAIL: $arch/TOLMIRAN.DLL is not a $windows_format DLL"
+    echo "FAIL: $arch/TOLMIRAN.DLL is not a $windows_format DLL" >&2
     exit 1
   fi
 done
-cmp -s "$work/$top/LICENSE" "$here/LICENSE" || { echo "FAIL: the licence differs"; exit 1; }
+cmp -s "$work/$top/LICENSE" "$here/LICENSE" || { echo "FAIL: the licence differs" >&2; exit 1; }
 bash "$here/tests/docs/check_links.sh" "$work/$top"
 echo "$(basename "$zip_file"): $(echo "$listed" | wc -l) files, as expected"
 unzip -Z1 "$zip_file" | grep -v '/$' | sed 's/^/  /'
