@@ -90,13 +90,13 @@ run_windows() {  # run_windows ARCH [LOCALE] [--check] TABLE: the DLL's answers 
   windows_facts "$arch"
   (cd "build-windows-$arch" && LC_ALL=$locale "$windows_wine" call_cases.exe "$@" | tr -d '\r')
 }
-export -f run_windows windows_facts
+export -f run_windows windows_facts table_rows_where
 export windows_table
 
 calls=$PWD/tests/calls.tsv
 # Under a Japanese locale Wine's ANSI code page is 932: the call of
 # tests/code_page.tsv answers there as under Shift_JIS.
-read -r code_page_pattern single_byte double_byte < <(awk -F'\t' '!/^#/ && $1 != "pattern"' tests/code_page.tsv)
+read -r code_page_pattern single_byte double_byte < <(table_rows tests/code_page.tsv pattern single double)
 [[ -n "$double_byte" ]] || { echo "FAIL: no call in tests/code_page.tsv" >&2; exit 1; }
 printf "\t'12/25/95', '%b'\t\n" "$(sed 's/../\\x&/g' <<<"$code_page_pattern")" >"$work/double_byte.tsv"
 for arch in $targets; do

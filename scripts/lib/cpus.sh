@@ -1,9 +1,11 @@
 # Sourced by the scripts that need the facts of a CPU: reads
 # scripts/lib/cpus.tsv.
+source "$(dirname "${BASH_SOURCE[0]}")/table.sh"
 cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving its loops over the CPUs to run nothing.
-[[ -n "$(awk -F'\t' '!/^#/ && $1 != "debian"' "$cpus_table" 2>/dev/null)" ]] ||
+table_rows "$cpus_table" debian >/dev/null || return 1
+[[ -n "$(table_rows "$cpus_table" debian)" ]] ||
   { echo "FAIL: $cpus_table names no CPU" >&2; return 1; }
 
 # cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu, cpu_rpm
@@ -11,9 +13,9 @@ cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 # name.
 cpu_facts() {
   local row
-  row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$cpus_table")
+  row=$(table_rows_where "$cpus_table" debian "$1" multiarch triple qemu rpm regina) || return 1
   [[ -n "$row" ]] || { echo "FAIL: no CPU $1 in $cpus_table" >&2; return 1; }
-  IFS=$'\t' read -r _ cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
+  IFS=$'\t' read -r cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
 }
 
 # cpu_list [--foreign]: the table's CPUs, or all but this machine's (the
@@ -21,13 +23,13 @@ cpu_facts() {
 cpu_list() {
   local skip=""
   [[ "${1:-}" != --foreign ]] || skip=$(dpkg --print-architecture)
-  awk -F'\t' -v skip="$skip" '!/^#/ && $1 != "debian" && $1 != skip { print $1 }' "$cpus_table"
+  table_rows "$cpus_table" debian | awk -v skip="$skip" '$0 != skip'
 }
 
 # cpu_of_rpm RPM_ARCH: prints the CPU whose RPM architecture that is;
 # fails where the table makes no RPM for it.
 cpu_of_rpm() {
-  awk -F'\t' -v r="$1" '!/^#/ && $5 == r { print $1; found = 1 } END { exit !found }' "$cpus_table"
+  table_rows_where "$cpus_table" rpm "$1" debian | grep .
 }
 
 # cpu_packages ARCH: the CPU's own Regina, libfaketime and GoogleTest from

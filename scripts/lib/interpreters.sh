@@ -7,7 +7,8 @@ source "$interpreters_top/scripts/lib/windows.sh"
 interpreters_table=$interpreters_top/scripts/lib/interpreters.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving the interpreters' steps to run nothing.
-[[ -n "$(awk -F'\t' '!/^#/ && $1 != "name"' "$interpreters_table" 2>/dev/null)" ]] ||
+table_rows "$interpreters_table" name >/dev/null || return 1
+[[ -n "$(table_rows "$interpreters_table" name)" ]] ||
   { echo "FAIL: $interpreters_table names no interpreter" >&2; return 1; }
 
 # Where the install scripts put the interpreters they build.
@@ -19,22 +20,24 @@ oorexx_prefix=${OOREXX_PREFIX:-/opt/oorexx-$oorexx_version}
 # interpreter_names [RUNS]: every interpreter of the table (the "-*" rows
 # once for each target or CPU), or those whose runs column holds RUNS.
 interpreter_names() {
-  local name row
-  while IFS=$'\t' read -r name row; do
+  local name runs rows
+  rows=$(table_rows "$interpreters_table" name runs) || return 1
+  while IFS=$'\t' read -r name runs; do
+    [[ -z "${1:-}" || ",$runs," == *",$1,"* ]] || continue
     case "$name" in
       wine-\*) windows_targets | sed 's/^/wine-/' ;;
       qemu-\*) cpu_list --foreign | sed 's/^/qemu-/' ;;
       *) echo "$name" ;;
     esac
-  done < <(awk -F'\t' -v runs="${1:-}" '!/^#/ && $1 != "name" &&
-             (runs == "" || index("," $7 ",", "," runs ","))' "$interpreters_table")
+  done <<<"$rows"
 }
 
 # interpreter_installs: the install commands of the table's interpreters,
 # each once, in the table's order.
 interpreter_installs() {
-  local install target
-  awk -F'\t' '!/^#/ && $1 != "name" && $2 != "-" && !seen[$2]++ { print $2 }' "$interpreters_table" |
+  local install target installs
+  installs=$(table_rows "$interpreters_table" install) || return 1
+  awk '$0 != "-" && !seen[$0]++' <<<"$installs" |
     while read -r install; do
       if [[ "$install" == *\** ]]; then
         for target in $(windows_targets); do echo "${install//\*/$target}"; done
@@ -70,10 +73,11 @@ interpreter() {
     wine-*) key='wine-*' part=${1#wine-}; windows_facts "$part" || return 1 ;;
     qemu-*) key='qemu-*' part=${1#qemu-}; cpu_facts "$part" || return 1 ;;
   esac
-  row=$(awk -F'\t' -v n="$key" '!/^#/ && $1 == n' "$interpreters_table")
+  row=$(table_rows_where "$interpreters_table" name "$key" host program version missing \
+        "moved clock") || return 1
   [[ -n "$row" ]] || { echo "FAIL: no REXX interpreter called '$1'" >&2; return 1; }
-  local _name _install host version missing _runs moved
-  IFS=$'\t' read -r _name _install host program version missing _runs moved <<<"$row"
+  local host version missing moved
+  IFS=$'\t' read -r host program version missing moved <<<"$row"
   program=${program//\*/$part}
   program=${program//\$regina_prefix/$regina_prefix}
   program=${program//\$oorexx_prefix/$oorexx_prefix}

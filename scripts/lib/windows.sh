@@ -1,14 +1,16 @@
 # Sourced by what builds, packs or runs the Windows DLL: reads
 # scripts/lib/windows.tsv.
+source "$(dirname "${BASH_SOURCE[0]}")/table.sh"
 windows_table=$(dirname "${BASH_SOURCE[0]}")/windows.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving its loops over the targets to run nothing.
-[[ -n "$(awk -F'\t' '!/^#/ && $1 != "arch"' "$windows_table" 2>/dev/null)" ]] ||
+table_rows "$windows_table" arch >/dev/null || return 1
+[[ -n "$(table_rows "$windows_table" arch)" ]] ||
   { echo "FAIL: $windows_table names no Windows target" >&2; return 1; }
 
 # windows_targets: the table's targets, one a line.
 windows_targets() {
-  awk -F'\t' '!/^#/ && $1 != "arch" { print $1 }' "$windows_table"
+  table_rows "$windows_table" arch
 }
 
 # windows_facts ARCH: sets windows_bits, windows_folder, windows_wine,
@@ -17,9 +19,10 @@ windows_targets() {
 # name.
 windows_facts() {
   local row packages
-  row=$(awk -F'\t' -v a="$1" '!/^#/ && $1 == a' "$windows_table")
+  row=$(table_rows_where "$windows_table" arch "$1" bits folder wine format packages \
+        "moved clock") || return 1
   [[ -n "$row" ]] || { echo "FAIL: no Windows target $1 in $windows_table" >&2; return 1; }
-  IFS=$'\t' read -r _ windows_bits windows_folder windows_wine windows_format packages \
+  IFS=$'\t' read -r windows_bits windows_folder windows_wine windows_format packages \
     windows_moved_clock <<<"$row"
   IFS=, read -ra windows_packages <<<"$packages"
   [[ "$windows_moved_clock" != - ]] || windows_moved_clock=""

@@ -10,6 +10,7 @@ set -euo pipefail
 module_dir=$1
 host=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/table.sh"
 # Each run builds its locale in a folder of its own: the runs under each
 # interpreter may go on at once.
 work=
@@ -24,7 +25,7 @@ localedef -f SHIFT_JIS -i ja_JP "$locales/ja_JP.SJIS" >/dev/null 2>&1 || true
 # The call of tests/code_page.tsv, then the lengths of two results that end
 # in a lone 0x83: after 253 and after 254 other bytes. As a lead byte it
 # needs the room of a whole character, which 254 bytes leave no more of.
-read -r pattern single double < <(awk -F'\t' '!/^#/ && $1 != "pattern"' "$here/../code_page.tsv")
+read -r pattern single double < <(table_rows "$here/../code_page.tsv" pattern single double)
 [[ -n $double ]] || { echo "FAIL: no call in tests/code_page.tsv" >&2; exit 1; }
 expression="c2x(VESKIN('12/25/95', '$pattern'x))"
 expression="$expression length(VESKIN('12/25/95', copies('z', 253) || '83'x))"
