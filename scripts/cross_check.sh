@@ -102,7 +102,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     local rpm_log=$dir/rpm.log
     if bash scripts/rpm.sh "$cpu_rpm" >"$rpm_log" 2>&1; then
       echo "RPM: $(grep -o "tolmiran-[^/]*\.$cpu_rpm\.rpm" "$rpm_log" | tr '\n' ' ')"
-      echo "  rpmlint:$(tail -n 1 "build-rpm-$cpu_rpm/rpmlint.log" | cut -d';' -f2)"
+      echo "  rpmlint:$(tail -n 1 "$(rpm_top "$cpu_rpm")/rpmlint.log" | cut -d';' -f2)"
       echo "  from the RPM: $(head -n 1 "$rpm_log")"
     else
       cat "$rpm_log" >&2

@@ -15,8 +15,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/cpus.sh
 source scripts/lib/source_tree.sh
-native=$(dpkg --print-architecture)
+native=$(cpu_native)
 arch=${1:-$native}
+# INSTALL.md writes amd64's library folder in its paths.
+cpu_facts amd64
+documented_multiarch=$cpu_multiarch
 cpu_facts "$arch"
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build-deb
@@ -48,7 +51,7 @@ deb=$(ls "$out"/tolmiran_"$version"_"$arch".deb)
 # The files where INSTALL.md says, and the installed pages' links whole.
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$out/files"
 tests/docs/check_package_files.sh "$out/files" "the Debian package" \
-  "x86_64-linux-gnu=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
+  "$documented_multiarch=$cpu_multiarch" \
   >"$out/files.log" || { cat "$out/files.log" >&2; exit 1; }
 # The module as packaged keeps its hardening.
 rm -rf "$out/unpacked"

@@ -82,7 +82,7 @@ if ! diff <(tar -tzf "$dist/tolmiran-$version.tar.gz" | sed "s,^tolmiran-$versio
 fi
 
 if [[ -z "$quick" ]]; then
-  native=$(dpkg --print-architecture)
+  native=$(cpu_native)
   for arch in $(cpu_list); do
     step "the Debian package for $arch"
     deb=$(bash scripts/deb.sh "$arch")
@@ -92,13 +92,12 @@ if [[ -z "$quick" ]]; then
     fi
   done
 
-  native_rpm=$(rpm --eval '%{_arch}')
+  native_rpm=$(cpu_native_rpm)
   for arch in $(cpu_list); do
     cpu_facts "$arch"
     [[ "$cpu_rpm" != - ]] || continue
     step "the RPMs for $cpu_rpm"
-    top=build-rpm
-    [[ "$cpu_rpm" == "$native_rpm" ]] || top=build-rpm-$cpu_rpm
+    top=$(rpm_top "$cpu_rpm")
     bash scripts/rpm.sh "$cpu_rpm" >"$work/rpm-$cpu_rpm.log"
     cp "$top"/RPMS/*/*.rpm "$dist/"
     # The source RPM of this machine's build: a cross build's holds the
@@ -122,7 +121,8 @@ step "the module for musl"
 musl_module build-musl
 tests/check_hardening.sh build-musl/libTOLMIRAN.so >&2
 tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec build-musl/libTOLMIRAN.so >&2
-musl_name=TOLMIRAN-$version-musl-$(uname -m)
+cpu_facts "$(cpu_native)"  # the musl module is this machine's: named by its triple's CPU
+musl_name=TOLMIRAN-$version-musl-${cpu_triple%%-*}
 mkdir -p "$work/musl/$musl_name"
 cp build-musl/libTOLMIRAN.so "$work/musl/$musl_name/"
 stage_documents "$work/musl/$musl_name"

@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/cpus.sh
 source scripts/lib/source_tree.sh
-native=$(rpm --eval '%{_arch}')
+native=$(cpu_native_rpm)
 rpm_arch=${1:-$native}
 cpu=$(cpu_of_rpm "$rpm_arch") ||
   { echo "FAIL: no CPU of scripts/lib/cpus.tsv has the RPM architecture $rpm_arch" >&2; exit 1; }
@@ -23,8 +23,7 @@ cpu_facts "$cpu"
 # the source RPM.
 build_file=rpm/tolmiran.spec
 version=$(sed -n 's/^Version: *//p' "$build_file")
-top=$PWD/build-rpm
-[[ "$rpm_arch" == "$native" ]] || top=$PWD/build-rpm-$rpm_arch
+top=$PWD/$(rpm_top "$rpm_arch")
 rm -rf "$top"
 mkdir -p "$top/SOURCES"
 source_tree_tar --transform "s,^\./,tolmiran-$version/," | reproducible_gzip \

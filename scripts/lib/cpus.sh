@@ -18,11 +18,17 @@ cpu_facts() {
   IFS=$'\t' read -r cpu_multiarch cpu_triple cpu_qemu cpu_rpm cpu_regina <<<"$row"
 }
 
-# cpu_list [--foreign]: the table's CPUs, or all but this machine's (the
-# one dpkg names), which the checks reach through qemu.
+# cpu_native: this machine's CPU, as dpkg names it; its row is the one
+# whose other names (RPM's, the triple's first part) stand for this machine.
+cpu_native() {
+  dpkg --print-architecture
+}
+
+# cpu_list [--foreign]: the table's CPUs, or all but this machine's, which
+# the checks reach through qemu.
 cpu_list() {
   local skip=""
-  [[ "${1:-}" != --foreign ]] || skip=$(dpkg --print-architecture)
+  [[ "${1:-}" != --foreign ]] || skip=$(cpu_native)
   table_rows "$cpus_table" debian | awk -v skip="$skip" '$0 != skip'
 }
 
@@ -30,6 +36,17 @@ cpu_list() {
 # fails where the table makes no RPM for it.
 cpu_of_rpm() {
   table_rows_where "$cpus_table" rpm "$1" debian | grep .
+}
+
+# cpu_native_rpm: RPM's name of this machine's CPU, from its row.
+cpu_native_rpm() {
+  table_rows_where "$cpus_table" debian "$(cpu_native)" rpm
+}
+
+# rpm_top RPM_ARCH: the folder scripts/rpm.sh builds that CPU's RPMs in:
+# build-rpm/ for this machine's, build-rpm-RPM_ARCH/ for another.
+rpm_top() {
+  if [[ "$1" == "$(cpu_native_rpm)" ]]; then echo build-rpm; else echo "build-rpm-$1"; fi
 }
 
 # cpu_packages ARCH: the CPU's own Regina, libfaketime and GoogleTest from
