@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ $(id -u) == 0 ]] || { echo "FAIL: the install check needs root" >&2; exit 1; }
 source scripts/lib/interpreters.sh
+source scripts/lib/packages.sh
 # The interpreters that check the installed module: regina, and ooRexx
 # where it is built.
 interpreters=$(installed_interpreters installed)
@@ -26,7 +27,7 @@ local_module=/usr/local/lib/libTOLMIRAN.so
 local_docs=/usr/local/share/doc/tolmiran
 [[ -e "$local_module" ]] && cp -a "$local_module" "$saved/"
 [[ -d "$local_docs" ]] && cp -a "$local_docs" "$saved/docs"
-package_before=$(dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed' && echo yes || true)
+package_before=$(package_installed tolmiran && echo yes || true)
 if [[ -n "$package_before" ]]; then
   (cd "$saved" && dpkg-repack tolmiran >/dev/null)
 fi
@@ -36,7 +37,7 @@ put_back() {
   rm -rf "$local_docs"
   [[ -e "$saved/libTOLMIRAN.so" ]] && cp -a "$saved/libTOLMIRAN.so" "$local_module"
   [[ -d "$saved/docs" ]] && cp -a "$saved/docs" "$local_docs"
-  if dpkg-query -W -f='${Status}' tolmiran 2>/dev/null | grep -q 'install ok installed'; then
+  if package_installed tolmiran; then
     dpkg -r tolmiran >/dev/null
   fi
   if [[ -n "$package_before" ]]; then

@@ -1,5 +1,11 @@
-# Sourced by the scripts that install Debian packages (setup.sh, and an
-# interpreter's install script for what its build needs).
+# Sourced by the scripts that look for or install Debian packages (setup.sh,
+# the install check, and an interpreter's install script for what its build
+# needs).
+
+# package_installed PACKAGE: dpkg has it installed.
+package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
 # need_packages PACKAGE...: installs those of the packages that are not
 # installed, which takes root; fails, naming them, for anyone else. Calls
@@ -8,8 +14,7 @@
 need_packages() {
   local package missing=()
   for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$package")
+    package_installed "$package" || missing+=("$package")
   done
   (( ${#missing[@]} > 0 )) || return 0
   if [[ $(id -u) != 0 ]]; then
