@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/configure_build.sh
-version=${1:-$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)}
+source scripts/lib/version.sh
+version=${1:-$(project_version)}
 source scripts/lib/source_tree.sh
 source scripts/lib/windows.sh
 mkdir -p build-windows

@@ -63,7 +63,8 @@ source scripts/lib/cpus.sh
 source scripts/lib/configure_build.sh
 source scripts/lib/source_tree.sh
 source scripts/lib/windows.sh
-version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/version.sh
+version=$(project_version)
 tests/check_version.sh "$version" debian/changelog rpm/tolmiran.spec >&2
 dist=$out/$version
 rm -rf "$dist"

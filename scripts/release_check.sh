@@ -7,7 +7,8 @@
 # scripts a release calls; the zip is packed twice there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/version.sh
+version=$(project_version)
 work=
 trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)

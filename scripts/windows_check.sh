@@ -18,7 +18,8 @@ source scripts/lib/test_runner.sh
 source scripts/lib/windows.sh
 targets=$(windows_targets)
 linux_build=${BUILD_DIR:-build}
-version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/version.sh
+version=$(project_version)
 
 work=
 i386_rule=/proc/sys/fs/binfmt_misc/tolmiran-i386

@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/configure_build.sh
 source scripts/lib/source_tree.sh
 source scripts/lib/windows.sh
-version=$(sed -n 's/^project(TOLMIRAN VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/version.sh
+version=$(project_version)
 out=${1:-build-windows}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
