@@ -45,7 +45,7 @@ echo "musl: the module needs $(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's
 # clock rows checked at the true clock against the core.
 echo "musl: Regina 3.9.5 on musl runs the REXX tests:"
 TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl rexx_tests regina-musl "${BUILD_DIR:-build}" \
-  "$top/musl/rexx.log" -L rexx -E '^rexx_code_page$'
+  "$top/musl/rexx.log" "${rexx_suite_filter[@]}"
 
 # A plain configure where neither test library is found.
 plain=$top/plain

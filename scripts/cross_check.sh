@@ -56,7 +56,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
     echo "concurrency test: not run, $cpu_qemu here starts no thread"
     run_tests "unit tests" "${unit_tests[@]}"
   fi
-  rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" -L rexx -E '^rexx_code_page$' ||
+  rexx_tests "qemu-$arch" "$dir/build" "$dir/rexx.log" "${rexx_suite_filter[@]}" ||
     failures=$((failures + 1))
 
   local answers=$dir/answers

@@ -65,6 +65,12 @@ rexx_tests() {
     run_ctest "REXX tests under $name" "$build" "$log" native "$@"
 }
 
+# The filter of the suite's REXX tests that another host (Regina on musl,
+# under Wine, under qemu) runs: all of them but the code page's, which
+# builds this machine's glibc locales and which each such host replaces or
+# leaves out.
+rexx_suite_filter=(-L rexx -E '^rexx_code_page$')
+
 # ctest_names BUILD_DIR [CTEST_ARGUMENT...]: the names of the tests the
 # filter selects, sorted.
 ctest_names() {
