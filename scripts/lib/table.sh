@@ -20,8 +20,9 @@ table_rows_where() {
   local file=$1 key=$2 value=$3 wanted
   shift 3
   [[ -r $file ]] || { echo "FAIL: no table $file" >&2; return 1; }
-  wanted=$(printf '%s\t' "$@")
-  awk -F'\t' -v file="$file" -v key="$key" -v value="$value" -v wanted="${wanted%$'\t'}" '
+  wanted=$(IFS=$'\t'; echo "$*")
+  # Bytes, whatever the caller's locale (a test may run under Shift_JIS).
+  LC_ALL=C awk -F'\t' -v file="$file" -v key="$key" -v value="$value" -v wanted="$wanted" '
     function refuse(why) { printf "FAIL: %s line %d: %s\n", file, FNR, why > "/dev/stderr"; bad = 1; exit }
     /^#/ || $0 == "" { next }
     !width {
