@@ -9,7 +9,10 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/build.sh \
 # The formatter's directives, from the code's one list, as one more seed.
 letters=$(sed -n 's/.*directive_letters\[\] = "\(.*\)";.*/\1/p' src/format/format_date.h)
 [[ -n "$letters" ]] || { echo "FAIL: no directive_letters list in src/format/format_date.h" >&2; exit 1; }
-for target in fuzz_entry fuzz_read_date_text fuzz_format_date; do
+# The targets, as fuzz/CMakeLists.txt names them.
+mapfile -t targets <build-fuzz/fuzz/targets.txt
+(( ${#targets[@]} > 0 )) || { echo "FAIL: build-fuzz/fuzz/targets.txt names no fuzz target" >&2; exit 1; }
+for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   log=build-fuzz/$target.log
   mkdir -p "$corpus"
