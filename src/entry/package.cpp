@@ -20,14 +20,13 @@
 #include <cstddef>
 
 #include "entry/answer.h"
+#include "entry/export.h"
 #include "entry/process_inputs.h"
 
 #if defined(_WIN32)
 #define TOLMIRAN_OOREXX_ENTRY __stdcall
-#define TOLMIRAN_EXPORT  // exported by name through the .def file
 #else
 #define TOLMIRAN_OOREXX_ENTRY
-#define TOLMIRAN_EXPORT __attribute__((visibility("default")))
 #endif
 
 namespace {

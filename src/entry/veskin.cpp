@@ -1,12 +1,7 @@
 // The function every REXX interpreter calls, registered by RxFuncAdd.
 #include "entry/answer.h"
+#include "entry/export.h"
 #include "entry/process_inputs.h"
-
-#if defined(_WIN32)
-#define TOLMIRAN_EXPORT  // exported by name and ordinal through the .def file
-#else
-#define TOLMIRAN_EXPORT __attribute__((visibility("default")))
-#endif
 
 extern "C" TOLMIRAN_EXPORT APIRET APIENTRY VESKIN(PCSZ /*name*/, ULONG argc, PRXSTRING argv,
                                                  PCSZ /*queue*/, PRXSTRING result) {
