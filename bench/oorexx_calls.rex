@@ -8,10 +8,25 @@
 parse arg n .
 if n = '' then n = 200000
 
-/* What is timed must answer rightly first. */
+/* What is timed must answer rightly first: as the call table's rows say,
+   tests/calls.tsv beside this folder. */
+parse source . . program
+table = left(program, lastpos('/', program)) || '../tests/calls.tsv'
+answers. = ''
+do while lines(table) > 0
+  parse value linein(table) with clock '09'x row_call '09'x answer '09'x .
+  if clock == '' then answers.row_call = answer
+end
+call stream table, 'C', 'CLOSE'
+day_call = "'12/25/95'"
+text_call = "'12/25/95', '%d %B %Y'"
+if answers.day_call == '' | answers.text_call == '' then do
+  say 'no rows for the timed calls in' table
+  exit 1
+end
 wrong = 0
-if VESKIN('12/25/95') \== 9489 then wrong = wrong + 1
-if VESKIN('12/25/95', '%d %B %Y') \== '25 December 1995' then wrong = wrong + 1
+if VESKIN('12/25/95') \== answers.day_call then wrong = wrong + 1
+if VESKIN('12/25/95', '%d %B %Y') \== answers.text_call then wrong = wrong + 1
 if \datatype(VESKIN(), 'W') | VESKIN() < 20000 then wrong = wrong + 1
 if NOOPT('12/25/95', '%d %B %Y') \== '0' | NOOPC('12/25/95') \== '0' then wrong = wrong + 1
 if DATE('B', '19951225', 'S') \== 728651 then wrong = wrong + 1
