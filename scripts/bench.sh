@@ -16,7 +16,7 @@ iterations=${2:-200000}
 scripts/setup.sh bench
 BUILD_DIR=build-bench scripts/build.sh -DTOLMIRAN_TESTS=OFF
 out=build-bench/bench
-source scripts/lib/interpreters.sh
+source tests/rexx/interpreters.sh
 oorexx=$( (interpreter oorexx 2>/dev/null && echo "${rexx_command[1]}") || true)
 [[ -f "$out/libNOOPPACKAGE.so" ]] || oorexx=""
 [[ -n "$oorexx" ]] || echo "ooRexx or its no-op package is not here: its rows are left out"

@@ -11,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/configure_build.sh
 source scripts/lib/test_runner.sh
+source tests/rexx/interpreters.sh
 top=build-matrix
 mkdir -p "$top"
 

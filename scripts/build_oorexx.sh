@@ -4,11 +4,11 @@
 # stays the one on PATH. An install of the same version is reused.
 # Its build needs ncurses' headers, installed first where missing.
 # usage: build_oorexx.sh    prints the prefix's rexx when done
-# The version and prefix are scripts/lib/interpreters.sh's ($OOREXX_PREFIX,
+# The version and prefix are scripts/lib/installs.sh's ($OOREXX_PREFIX,
 # or /opt/oorexx-VERSION).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/interpreters.sh
+source scripts/lib/installs.sh
 source scripts/lib/packages.sh
 source scripts/lib/rxapi.sh
 version=$oorexx_version

@@ -13,11 +13,12 @@
 # are needed. A build of the same source is reused. Each build installs
 # the compiler it needs where missing.
 # usage: build_regina.sh [TARGET...]   (default: all of them); prints the prefix
-# The version and prefix are scripts/lib/interpreters.sh's ($REGINA_PREFIX,
+# The version and prefix are scripts/lib/installs.sh's ($REGINA_PREFIX,
 # or /opt/regina-VERSION); the Windows targets are scripts/lib/windows.tsv's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/interpreters.sh
+source scripts/lib/installs.sh
+source scripts/lib/windows.sh
 source scripts/lib/packages.sh
 source scripts/lib/jobs.sh
 version=$regina_version

@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/configure_build.sh
 source scripts/lib/test_runner.sh
+source tests/rexx/interpreters.sh
 source scripts/lib/cpus.sh
 host_build=$PWD/${BUILD_DIR:-build}
 export TOLMIRAN_CROSS=$PWD/build-cross

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ $(id -u) == 0 ]] || { echo "FAIL: the install check needs root" >&2; exit 1; }
-source scripts/lib/interpreters.sh
+source tests/rexx/interpreters.sh
 source scripts/lib/packages.sh
 # The interpreters that check the installed module: regina, and ooRexx
 # where it is built.

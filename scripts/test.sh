@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, installs each interpreter of scripts/lib/interpreters.tsv with
+# Sets up, installs each interpreter of tests/rexx/interpreters.tsv with
 # its script, builds and runs every test: the suite under Debian's regina,
 # Regina 3.9.5 and ooRexx; the build in every configuration with warnings as
 # errors, the module for musl among them, whose REXX tests run through
@@ -34,7 +34,7 @@ step_times() {  # the table: each step's seconds, to the next step's start
   echo "| Windows, beside the steps from sanitizers | $windows_seconds |"
   echo "| all | ${step_starts[-1]} |"
 }
-source scripts/lib/interpreters.sh
+source tests/rexx/interpreters.sh
 
 # Each interpreter's install is a build of its own, mostly on one core
 # (Regina's configure): they start at once, beside the packages' install,

@@ -15,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/configure_build.sh
 source scripts/lib/test_runner.sh
+source tests/rexx/interpreters.sh
 source scripts/lib/windows.sh
 targets=$(windows_targets)
 linux_build=${BUILD_DIR:-build}

@@ -28,12 +28,12 @@ configure_and_build() {
 }
 
 # The project's own checks build with warnings as errors, and their REXX
-# tests also run under each interpreter of scripts/lib/interpreters.tsv that
+# tests also run under each interpreter of tests/rexx/interpreters.tsv that
 # runs every build's tests and is installed here.
 checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
   local dir=$1 installed
   shift
-  source scripts/lib/interpreters.sh
+  source tests/rexx/interpreters.sh
   mapfile -t installed < <(installed_interpreters build)
   configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMIRAN_WERROR=ON \
     -DTOLMIRAN_TESTS=ON -DTOLMIRAN_BENCHMARKS=ON \

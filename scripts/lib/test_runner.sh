@@ -50,21 +50,6 @@ run_ctest() {
   fi
 }
 
-# rexx_tests INTERPRETER BUILD_DIR LOG [CTEST_ARGUMENT...]
-#   checks the interpreter's version once (tests/rexx/rexx.sh
-#   --check-version), then runs BUILD_DIR's tests under it as run_ctest
-#   does, expecting those this machine's own build lists.
-rexx_tests() {
-  local name=$1 build=$2 log=$3
-  shift 3
-  if ! TOLMIRAN_INTERPRETER=$name tests/rexx/rexx.sh --check-version >"$log" 2>&1; then
-    cat "$log" >&2
-    return 1
-  fi
-  TOLMIRAN_INTERPRETER=$name TOLMIRAN_VERSION_CHECKED=$name \
-    run_ctest "REXX tests under $name" "$build" "$log" native "$@"
-}
-
 # The filter of the suite's REXX tests that another host (Regina on musl,
 # under Wine, under qemu) runs: all of them but the code page's, which
 # builds this machine's glibc locales and which each such host replaces or

@@ -23,7 +23,7 @@ set -euo pipefail
 module_dir=$(cd "$1" && pwd) clock=$2
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
-source "$top/scripts/lib/interpreters.sh"
+source "$here/interpreters.sh"
 source "$top/scripts/lib/rxapi.sh"
 interpreter oorexx || { echo "FAIL: ooRexx is not installed" >&2; exit 1; }
 rexx=${rexx_command[1]}

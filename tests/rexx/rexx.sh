@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a REXX program under the interpreter named by $TOLMIRAN_INTERPRETER
-# (a row of scripts/lib/interpreters.tsv; Debian's regina when unset), with the
+# (a row of tests/rexx/interpreters.tsv; Debian's regina when unset), with the
 # built module's folder where that interpreter finds modules. The
 # interpreter's code for a missing module is handed to the program as
 # $TOLMIRAN_REXX_MISSING.
@@ -10,7 +10,7 @@
 # cannot run the program here exits with 77.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/interpreters.sh"
+source "$here/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed" >&2; exit 1; }
 [[ ${1:-} != --check-version ]] || { check_version; exit; }

@@ -1,21 +1,18 @@
-# Sourced by what installs or runs the REXX interpreters: reads
-# scripts/lib/interpreters.tsv. Debian's regina is the one the tests run
-# under when none is named.
+# Sourced by what runs the REXX interpreters, and by the test command for
+# what it installs: reads tests/rexx/interpreters.tsv, beside the hosts
+# (tests/rexx/hosts/) its rows name. Debian's regina is the one the tests
+# run under when none is named.
 interpreters_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$interpreters_top/scripts/lib/cpus.sh"
 source "$interpreters_top/scripts/lib/windows.sh"
-interpreters_table=$interpreters_top/scripts/lib/interpreters.tsv
+source "$interpreters_top/scripts/lib/installs.sh"
+source "$interpreters_top/scripts/lib/test_runner.sh"
+interpreters_table=$interpreters_top/tests/rexx/interpreters.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving the interpreters' steps to run nothing.
 table_rows "$interpreters_table" name >/dev/null || return 1
 [[ -n "$(table_rows "$interpreters_table" name)" ]] ||
   { echo "FAIL: $interpreters_table names no interpreter" >&2; return 1; }
-
-# Where the install scripts put the interpreters they build.
-regina_version=3.9.5
-regina_prefix=${REGINA_PREFIX:-/opt/regina-$regina_version}
-oorexx_version=5.3.0
-oorexx_prefix=${OOREXX_PREFIX:-/opt/oorexx-$oorexx_version}
 
 # interpreter_names [RUNS]: every interpreter of the table (the "-*" rows
 # once for each target or CPU), or those whose runs column holds RUNS.
@@ -102,4 +99,20 @@ check_version() {
   case "$version" in $rexx_version) return 0 ;; esac
   echo "FAIL: ${rexx_command[*]} says '$version', not '$rexx_version'" >&2
   return 1
+}
+
+# rexx_tests INTERPRETER BUILD_DIR LOG [CTEST_ARGUMENT...]
+#   checks the interpreter's version once (tests/rexx/rexx.sh
+#   --check-version), then runs BUILD_DIR's tests under it as run_ctest
+#   does, expecting those this machine's own build lists.
+rexx_tests() {
+  local name=$1 build=$2 log=$3
+  shift 3
+  if ! TOLMIRAN_INTERPRETER=$name "$interpreters_top/tests/rexx/rexx.sh" --check-version \
+       >"$log" 2>&1; then
+    cat "$log" >&2
+    return 1
+  fi
+  TOLMIRAN_INTERPRETER=$name TOLMIRAN_VERSION_CHECKED=$name \
+    run_ctest "REXX tests under $name" "$build" "$log" native "$@"
 }
