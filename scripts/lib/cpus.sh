@@ -1,6 +1,6 @@
 # Sourced by the scripts that need the facts of a CPU: reads
 # scripts/lib/cpus.tsv.
-source "$(dirname "${BASH_SOURCE[0]}")/table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/table.sh" || return 1
 cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving its loops over the CPUs to run nothing.

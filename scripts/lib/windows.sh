@@ -1,6 +1,6 @@
 # Sourced by what builds, packs or runs the Windows DLL: reads
 # scripts/lib/windows.tsv.
-source "$(dirname "${BASH_SOURCE[0]}")/table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/table.sh" || return 1
 windows_table=$(dirname "${BASH_SOURCE[0]}")/windows.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving its loops over the targets to run nothing.

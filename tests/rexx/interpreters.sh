@@ -3,10 +3,10 @@
 # (tests/rexx/hosts/) its rows name. Debian's regina is the one the tests
 # run under when none is named.
 interpreters_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$interpreters_top/scripts/lib/cpus.sh"
-source "$interpreters_top/scripts/lib/windows.sh"
-source "$interpreters_top/scripts/lib/installs.sh"
-source "$interpreters_top/scripts/lib/test_runner.sh"
+source "$interpreters_top/scripts/lib/cpus.sh" || return 1
+source "$interpreters_top/scripts/lib/windows.sh" || return 1
+source "$interpreters_top/scripts/lib/installs.sh" || return 1
+source "$interpreters_top/scripts/lib/test_runner.sh" || return 1
 interpreters_table=$interpreters_top/tests/rexx/interpreters.tsv
 # A missing or empty table stops whatever sources this, rather than
 # leaving the interpreters' steps to run nothing.
