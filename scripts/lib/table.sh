@@ -3,8 +3,8 @@
 # comments, the first other line naming the columns. Columns are read by
 # their names, so that a column added anywhere moves no reader; a row with
 # another number of fields than the table has columns stops the reader,
-# naming the file and the line, and gives no row. cmake/table.cmake is the same reader for
-# CMake.
+# naming the file and the line, and gives no row. cmake/table.cmake is the
+# same reader for CMake.
 
 # table_rows FILE COLUMN...: each row, its fields of those columns in that
 # order, separated by tabs.
