@@ -91,7 +91,7 @@ check "apt-get install $(basename "$package")"
 mkdir -p "$work/source"
 git archive HEAD | tar -xf - -C "$work/source"
 autopkgtest --no-built-binaries "$work/source" -- null >"$work/autopkgtest.log" 2>&1 ||
-  { cat "$work/autopkgtest.log"; echo "FAIL: the package's autopkgtest" >&2; exit 1; }
+  { cat "$work/autopkgtest.log" >&2; echo "FAIL: the package's autopkgtest" >&2; exit 1; }
 grep -E '^(call table|examples):|^installed +PASS' "$work/autopkgtest.log" | sort -u
 files=$(dpkg -L tolmiran | while read -r f; do [[ -d "$f" ]] || echo "$f"; done)
 apt-get remove -y -qq tolmiran >/dev/null 2>&1
