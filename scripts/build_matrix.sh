@@ -23,7 +23,7 @@ configuration() {  # [build_with=FUNCTION] configuration NAME [CMAKE ARGS...]
     tests/check_hardening.sh "$top/$name/libTOLMIRAN.so" | sed "s|^|$name: |" ||
       { echo "FAIL: $name" >&2; return 1; }
   else
-    grep -E 'warning|error' "$top/$name/build.log" | head -n 20
+    grep -E 'warning|error' "$top/$name/build.log" | head -n 20 >&2
     echo "FAIL: $name" >&2
     return 1
   fi
