@@ -14,15 +14,15 @@ trap 'rm -rf "$work"' EXIT
 work=$(mktemp -d)
 release() {  # release NAME: releases into $work/NAME, its output in $work/NAME.log
   bash scripts/release.sh --quick --out "$work/$1" >"$work/$1.log" 2>&1 ||
-    { cat "$work/$1.log"; echo "FAIL: the release ($1) failed" >&2; exit 1; }
+    { cat "$work/$1.log" >&2; echo "FAIL: the release ($1) failed" >&2; exit 1; }
 }
 release one
 (umask 077; export TZ=Pacific/Chatham LC_ALL=C; release two)
 one=$work/one/$version/SHA256SUMS
 two=$work/two/$version/SHA256SUMS
 [[ $(wc -l <"$one") == 2 ]] ||
-  { cat "$one"; echo "FAIL: the release made other files than the two tarballs" >&2; exit 1; }
-diff "$one" "$two" || { echo "FAIL: the same commit released twice differs" >&2; exit 1; }
+  { cat "$one" >&2; echo "FAIL: the release made other files than the two tarballs" >&2; exit 1; }
+diff "$one" "$two" >&2 || { echo "FAIL: the same commit released twice differs" >&2; exit 1; }
 echo "released twice, the second time under umask 077, TZ=Pacific/Chatham, LC_ALL=C: the same SHA256SUMS"
 sed -n '/made /,$p' "$work/one.log"
 cat "$one"
