@@ -62,7 +62,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
 
   local answers=$dir/answers
   if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \
-       --check "$calls" >"$answers" && diff "$answers" "$TOLMIRAN_CROSS/host_answers"; then
+       --check "$calls" >"$answers" && diff "$answers" "$TOLMIRAN_CROSS/host_answers" >&2; then
     echo "call cases: $(wc -l <"$answers") answers, the table's and the same as on this machine"
   else
     cat "$answers" >&2
@@ -72,7 +72,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   # The same calls through the routine the package table names VESKIN.
   if "$cpu_qemu" -L "/usr/$cpu_triple" "$dir/build/call_cases" \
        --package --check "$calls" >"$dir/package_answers" &&
-     diff "$dir/package_answers" "$TOLMIRAN_CROSS/host_answers"; then
+     diff "$dir/package_answers" "$TOLMIRAN_CROSS/host_answers" >&2; then
     echo "package table: the same answers through RexxGetPackage's VESKIN"
   else
     echo "FAIL: $arch answers otherwise through its package table" >&2

@@ -114,7 +114,7 @@ for arch in $targets; do
   answers=$work/answers-$arch
   run_windows "$arch" --check "$calls" >"$answers" ||
     { echo "FAIL: the $arch Windows build answers otherwise than the table" >&2; exit 1; }
-  if ! diff "$answers" <("$linux_build/call_cases" --check "$calls"); then
+  if ! diff "$answers" <("$linux_build/call_cases" --check "$calls") >&2; then
     echo "FAIL: the $arch Windows and the Linux builds answer differently" >&2
     exit 1
   fi
@@ -122,7 +122,7 @@ for arch in $targets; do
   # The same calls through the routine the package table names VESKIN, as
   # ooRexx makes them after ::requires 'TOLMIRAN' LIBRARY.
   if ! run_windows "$arch" C --package --check "$calls" >"$work/package-$arch" ||
-     ! diff "$work/package-$arch" "$answers"; then
+     ! diff "$work/package-$arch" "$answers" >&2; then
     echo "FAIL: the $arch DLL answers otherwise through its package table" >&2
     exit 1
   fi
