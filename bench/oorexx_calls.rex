@@ -21,14 +21,18 @@ if wrong > 0 then do
 end
 
 forms = 'empty typed0 typed1 typed2 classic0 classic1 classic2 veskin0 veskin1 veskin2 date'
+rounds = 5
 best. = ''
-do 5
+do rounds
   do f = 1 to words(forms)
     form = word(forms, f)
     elapsed = loop_time(form, n)
     if best.form = '' | elapsed < best.form then best.form = elapsed
   end
 end
+parse version version
+say 'version' version
+say 'rounds' rounds
 say 'iterations' n
 e = 'empty'
 do f = 2 to words(forms)
