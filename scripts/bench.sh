@@ -181,7 +181,7 @@ hardening_row() {  # hardening_row LABEL BUILD [BASELINE COUNTS...]
 {
   echo "| Module | VESKIN() | VESKIN('12/25/95') | VESKIN('12/25/95', '%d %B %Y') | text, bytes |"
   echo "|---|---:|---:|---:|---:|"
-  hardening_row "without the hardening flags" "$unhardened"
+  hardening_row "without the three compile flags" "$unhardened"
   mapfile -t plain_counts <"$out/counted.txt"
   hardening_row "as built" build-bench "${plain_counts[@]}"
 } | tee "$sections/hardening.md"
