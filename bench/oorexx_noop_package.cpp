@@ -1,7 +1,7 @@
 // Routines for ooRexx, loaded as VESKIN is by
 // `::requires 'NOOPPACKAGE' LIBRARY`: NOOPT, a no-op of ooRexx's typed kind
-// with the signature of VESKIN's typed routine (a C string result; a string
-// object, a C string, both optional; the argument list), which is the floor
+// with the signature of VESKIN's typed routine (a C string result; two
+// objects as given, both optional; the argument list), which is the floor
 // of a call into a package; NOOPC, a no-op of the classic kind; and
 // VESKINC, the module's classic entry as a classic routine, as the package
 // table named VESKIN before it named the typed routine. The no-ops take up
@@ -11,7 +11,7 @@
 
 #include "classic_entry.h"
 
-RexxRoutine3(CSTRING, NOOPT, OPTIONAL_RexxStringObject, date, OPTIONAL_CSTRING, pattern, ARGLIST,
+RexxRoutine3(CSTRING, NOOPT, OPTIONAL_RexxObjectPtr, date, OPTIONAL_RexxObjectPtr, pattern, ARGLIST,
              arguments) {
   (void)context;
   (void)date;

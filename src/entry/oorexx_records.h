@@ -36,8 +36,8 @@ namespace tolmiran::oorexx {
 // flag may be left out, and then comes as a null value.
 inline constexpr std::uint16_t end_of_signature = 0;  // REXX_ARGUMENT_TERMINATOR
 inline constexpr std::uint16_t argument_list = 2;     // REXX_VALUE_ARGLIST
+inline constexpr std::uint16_t object = 11;           // REXX_VALUE_RexxObjectPtr
 inline constexpr std::uint16_t c_string = 15;         // REXX_VALUE_CSTRING
-inline constexpr std::uint16_t string_object = 17;    // REXX_VALUE_RexxStringObject
 inline constexpr std::uint16_t optional = 0x8000;     // REXX_OPTIONAL_ARGUMENT
 
 // ooRexx's ValueDescriptor: a union of every type a value can have, then
@@ -47,7 +47,7 @@ inline constexpr std::uint16_t optional = 0x8000;     // REXX_OPTIONAL_ARGUMENT
 struct ValueRecord {
   union {
     const char* text;  // a C string: a string's own characters, ended by a zero byte
-    void* object;      // an object of ooRexx: a string, the argument list
+    void* object;      // an object of ooRexx: an argument as it was given, the argument list
     std::int64_t integer;
     double number;
   } value;
@@ -57,23 +57,46 @@ struct ValueRecord {
 
 struct ThreadContext;
 
-// ooRexx's RexxThreadInterface, as far as ArraySize: its version number
-// (a wholenumber_t), then functions, each in its place in ooRexx 5.3.0's
-// header; as the table only grows at its end, every ooRexx has them there.
-// StringLength and StringData answer a string object's length and its
-// characters (ended by a zero byte) without waiting for ooRexx's kernel
-// lock; ArraySize, an array's size, waits for it.
-using StringLength = std::size_t TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, void* string);
-using StringData = const char* TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, void* string);
-using ArraySize = std::size_t TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, void* array);
+// ooRexx's RexxThreadInterface, as far as SendMessageScoped: its version
+// number (a wholenumber_t), then functions, each in its place in ooRexx
+// 5.3.0's header; as the table only grows at its end, every ooRexx has them
+// there, but SendMessageScoped only from ooRexx 5.0.0 (interface version
+// 103) on. IsString, StringLength and StringData answer without waiting for
+// ooRexx's kernel lock: whether an object is a string of the String class
+// itself (not of a subclass, not a number ooRexx holds in its own form), a
+// string's length and its characters (ended by a zero byte). The others
+// wait for the lock.
+using Object = void*;
+using SendMessage0 = Object TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object receiver,
+                                                  const char* message);
+using FindClass = Object TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, const char* name);
+using StringLength = std::size_t TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object string);
+using StringData = const char* TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object string);
+using IsString = std::size_t TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object object);
+using ArraySize = std::size_t TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object array);
+using NewArray = Object TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, std::size_t size);
+using SendMessageScoped = Object TOLMIRAN_OOREXX_ENTRY(ThreadContext* context, Object receiver,
+                                                       const char* message, Object scope,
+                                                       Object arguments);
 struct ThreadFunctions {
   std::intptr_t interface_version;
-  void* functions_0_to_61[62];
+  void* functions_0_to_6[7];
+  SendMessage0* send_message_0;  // 7
+  void* functions_8_to_18[11];
+  FindClass* find_class;  // 19
+  void* functions_20_to_61[42];
   StringLength* string_length;  // 62
   StringData* string_data;      // 63
-  void* functions_64_to_81[18];
+  void* functions_64_to_67[4];
+  IsString* is_string;  // 68
+  void* functions_69_to_81[13];
   ArraySize* array_size;  // 82
+  void* functions_83_to_84[2];
+  NewArray* new_array;  // 85
+  void* functions_86_to_143[58];  // with ooRexx's .nil, .true, .false and "" at 122 to 125
+  SendMessageScoped* send_message_scoped;  // 144
 };
+inline constexpr std::intptr_t thread_interface_5_0_0 = 103;
 
 // ooRexx's RexxThreadContext: the interpreter instance, then the functions.
 struct ThreadContext {

@@ -27,14 +27,14 @@ namespace {
 
 namespace oorexx = tolmiran::oorexx;
 
-// The result, a C string; the date text, a string object (see date_text);
-// the pattern, a C string; then the argument list. Both arguments may be
-// left out. The list takes every further argument, which ooRexx would
-// otherwise refuse as too many; it is read only for its size, and only when
-// the pattern is left out.
+// The result, a C string; the date text and the pattern, each an object as
+// it was given (see argument_text); then the argument list. Both arguments
+// may be left out. The list takes every further argument, which ooRexx
+// would otherwise refuse as too many; it is read only for its size, and
+// only when the pattern is left out.
 constexpr std::uint16_t signature[] = {
-    oorexx::c_string, oorexx::optional | oorexx::string_object,
-    oorexx::optional | oorexx::c_string, oorexx::argument_list, oorexx::end_of_signature};
+    oorexx::c_string, oorexx::optional | oorexx::object, oorexx::optional | oorexx::object,
+    oorexx::argument_list, oorexx::end_of_signature};
 
 // The answer, which ooRexx copies into a string of its own after the routine
 // has returned. Each thread has its own: ooRexx runs a routine without its
@@ -49,19 +49,50 @@ constexpr std::uint16_t signature[] = {
 // thread ran) or MinGW's runtime makes a thread's copy at its first call.
 thread_local char answer_text[tolmiran::result_capacity];
 
-// The date text, read up to its first zero byte as every date text is. A
-// text that starts with a zero byte reads as empty, yet counts as given
-// (VESKIN('00'x) is 0, VESKIN('') today's day): only its length tells it
-// from ''.
-tolmiran::SizedText date_text(oorexx::ThreadContext* thread, void* string) {
-  if (string == nullptr) return {0, nullptr};  // left out
-  const char* text = thread->functions->string_data(thread, string);
-  return {text[0] != '\0' ? std::strlen(text) : thread->functions->string_length(thread, string),
-          text};
+// The string of an argument that is not a string of the String class, as
+// ooRexx makes it for a classic routine: the object's string value, which
+// the STRING method of the Object class answers (for a plain object its
+// OBJECTNAME, for a number its digits, for a stem its default value),
+// whatever STRING or MAKESTRING method the object's own class may define.
+// Null, with ooRexx's error pending, when that fails. Each step waits for
+// ooRexx's kernel lock; a string argument never comes here. Before ooRexx
+// 5.0.0 a message cannot start at the Object class, and the object's own
+// STRING answers instead.
+oorexx::Object string_value(oorexx::ThreadContext* thread, oorexx::Object object) {
+  const oorexx::ThreadFunctions* functions = thread->functions;
+  if (functions->interface_version < oorexx::thread_interface_5_0_0) {
+    return functions->send_message_0(thread, object, "STRING");
+  }
+  const oorexx::Object object_class = functions->find_class(thread, "OBJECT");
+  const oorexx::Object no_arguments = functions->new_array(thread, 0);
+  if (object_class == nullptr || no_arguments == nullptr) return nullptr;
+  return functions->send_message_scoped(thread, object, "STRING", object_class, no_arguments);
 }
 
-tolmiran::SizedText pattern_text(const char* text) {
-  return {text == nullptr ? 0 : std::strlen(text), text};
+// An argument as the classic entry gets it: left out (null), or the
+// characters of its string value. A string of the String class, the usual
+// argument, is read as it is, without waiting for ooRexx's kernel lock.
+// Every argument is read up to its first zero byte; one that starts with a
+// zero byte reads as empty, yet counts as given (VESKIN('00'x) is 0,
+// VESKIN('') today's day): only its length tells it from ''. False when
+// ooRexx failed to make a string value, its error pending.
+bool argument_text(oorexx::ThreadContext* thread, oorexx::Object object,
+                   tolmiran::SizedText& text) {
+  text = {0, nullptr};
+  if (object == nullptr) return true;  // left out
+  const oorexx::ThreadFunctions* functions = thread->functions;
+  // A string value is a string but for an OBJECTNAME method of a program's
+  // own that answers some other object, which is made a string in turn.
+  for (int made = 0; !functions->is_string(thread, object); ++made) {
+    if (made == 2) return false;  // no string: ooRexx says no data was returned
+    object = string_value(thread, object);
+    if (object == nullptr) return false;
+  }
+  const char* characters = functions->string_data(thread, object);
+  text = {characters[0] != '\0' ? std::strlen(characters)
+                                 : functions->string_length(thread, object),
+          characters};
+  return true;
 }
 
 // How many arguments the answer counts, of at most two. A left-out pattern
@@ -70,7 +101,7 @@ tolmiran::SizedText pattern_text(const char* text) {
 // tells that call from VESKIN('12/25/95'). ooRexx drops the left-out
 // arguments at the end of a call, as it does for a classic routine.
 std::size_t counted_arguments(oorexx::ThreadContext* thread, const oorexx::ValueRecord* arguments) {
-  if (arguments[2].value.text != nullptr) return 2;
+  if (arguments[2].value.object != nullptr) return 2;
   const std::size_t given = thread->functions->array_size(thread, arguments[3].value.object);
   return given < 2 ? given : 2;
 }
@@ -79,8 +110,12 @@ const std::uint16_t* TOLMIRAN_OOREXX_ENTRY veskin_routine(oorexx::CallContext* c
                                                           oorexx::ValueRecord* arguments) {
   if (arguments == nullptr) return signature;  // asked before each call
   oorexx::ThreadContext* thread = context->thread_context;
-  const tolmiran::SizedText argv[2] = {date_text(thread, arguments[1].value.object),
-                                       pattern_text(arguments[2].value.text)};
+  tolmiran::SizedText argv[2];
+  if (!argument_text(thread, arguments[1].value.object, argv[0]) ||
+      !argument_text(thread, arguments[2].value.object, argv[1])) {
+    arguments[0].value.text = nullptr;  // no answer: ooRexx raises its error
+    return nullptr;
+  }
   tolmiran::SizedBuffer answer{sizeof answer_text, answer_text};
   tolmiran::answer_call(counted_arguments(thread, arguments), argv, answer, tolmiran::read_clock,
                         tolmiran::process_lead_bytes());

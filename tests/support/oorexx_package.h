@@ -43,8 +43,10 @@ inline oorexx::TypedRoutine* veskin_of(const oorexx::PackageEntry* package) {
 }
 
 // The objects of ooRexx a routine may be handed, as far as it can see them
-// through the functions below: a string (its characters, with the zero
-// byte after them that every string of ooRexx has) and the argument list.
+// through the functions below: a string of the String class (its
+// characters, with the zero byte after them that every string of ooRexx
+// has) and the argument list. Every argument of these calls is such a
+// string; the functions a routine needs for other objects are left null.
 struct StringObject {
   std::string characters;
 };
@@ -58,6 +60,7 @@ inline std::size_t TOLMIRAN_OOREXX_ENTRY string_length(oorexx::ThreadContext*, v
 inline const char* TOLMIRAN_OOREXX_ENTRY string_data(oorexx::ThreadContext*, void* string) {
   return static_cast<const StringObject*>(string)->characters.c_str();
 }
+inline std::size_t TOLMIRAN_OOREXX_ENTRY is_string(oorexx::ThreadContext*, void*) { return 1; }
 inline std::size_t TOLMIRAN_OOREXX_ENTRY array_size(oorexx::ThreadContext*, void* array) {
   return static_cast<const ArrayObject*>(array)->size;
 }
@@ -85,6 +88,7 @@ inline Outcome call(oorexx::TypedRoutine* routine, const std::vector<std::option
   functions.interface_version = 103;  // ooRexx 5's
   functions.string_length = string_length;
   functions.string_data = string_data;
+  functions.is_string = is_string;
   functions.array_size = array_size;
   oorexx::ThreadContext thread{nullptr, &functions};
   oorexx::ValueRecord records[most_records]{};
@@ -112,7 +116,7 @@ inline Outcome call(oorexx::TypedRoutine* routine, const std::vector<std::option
     record.flags = given ? argument_exists : 0;
     if (type == oorexx::c_string) {
       record.value.text = given ? strings[input].characters.c_str() : nullptr;
-    } else if (type == oorexx::string_object) {
+    } else if (type == oorexx::object) {
       record.value.object = given ? &strings[input] : nullptr;
     } else {
       return {std::nullopt, "a type code this host does not make: " + std::to_string(*code)};

@@ -17,7 +17,7 @@ TEST(OoRexxRecords, TypeCodesAndStyles) {
   EXPECT_EQ(ours::end_of_signature, REXX_ARGUMENT_TERMINATOR);
   EXPECT_EQ(ours::argument_list, REXX_VALUE_ARGLIST);
   EXPECT_EQ(ours::c_string, REXX_VALUE_CSTRING);
-  EXPECT_EQ(ours::string_object, REXX_VALUE_RexxStringObject);
+  EXPECT_EQ(ours::object, REXX_VALUE_RexxObjectPtr);
   EXPECT_EQ(ours::optional, REXX_OPTIONAL_ARGUMENT);
   EXPECT_EQ(ours::typed_style, ROUTINE_TYPED_STYLE);
   EXPECT_EQ(ours::package_interface, REXX_PACKAGE_API_NO);
@@ -42,6 +42,14 @@ TEST(OoRexxRecords, Contexts) {
             offsetof(RexxThreadInterface, StringLength));
   EXPECT_EQ(offsetof(ours::ThreadFunctions, string_data), offsetof(RexxThreadInterface, StringData));
   EXPECT_EQ(offsetof(ours::ThreadFunctions, array_size), offsetof(RexxThreadInterface, ArraySize));
+  EXPECT_EQ(offsetof(ours::ThreadFunctions, is_string), offsetof(RexxThreadInterface, IsString));
+  EXPECT_EQ(offsetof(ours::ThreadFunctions, send_message_0),
+            offsetof(RexxThreadInterface, SendMessage0));
+  EXPECT_EQ(offsetof(ours::ThreadFunctions, find_class), offsetof(RexxThreadInterface, FindClass));
+  EXPECT_EQ(offsetof(ours::ThreadFunctions, new_array), offsetof(RexxThreadInterface, NewArray));
+  EXPECT_EQ(offsetof(ours::ThreadFunctions, send_message_scoped),
+            offsetof(RexxThreadInterface, SendMessageScoped));
+  EXPECT_EQ(ours::thread_interface_5_0_0, THREAD_INTERFACE_VERSION_5_0_0);
 }
 
 TEST(OoRexxRecords, PackageTable) {
