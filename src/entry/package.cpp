@@ -4,11 +4,13 @@
 // is registered in its rxapi daemon, and nothing outlives the program.
 // Other interpreters never look for RexxGetPackage.
 //
-// VESKIN is a routine of ooRexx's typed kind: ooRexx hands it the strings
-// of its arguments, no copy made, and makes its own string of the C string
-// it answers, sparing the counted strings, the queue's name and the result
-// object that it makes for a classic routine on every call. The records and
-// codes are ooRexx's (oorexx_records.h says why they are declared there).
+// VESKIN is a routine of ooRexx's typed kind: ooRexx hands it its
+// arguments as the objects they are, whose characters it reads in place,
+// and makes its own string of the C string it answers, sparing the counted
+// strings, the queue's name and the result object that it makes for a
+// classic routine on every call. Every answer is the classic entry's, for
+// arguments that are not strings too. The records and codes are ooRexx's
+// (oorexx_records.h says why they are declared there).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
