@@ -4,7 +4,8 @@
 # holds; then each ratio's spread over the runs, and the core functions
 # beside the C library's. Where ooRexx is installed (scripts/build_oorexx.sh), each
 # run also times it: VESKIN loaded by `::requires 'TOLMIRAN' LIBRARY` beside
-# no-op routines of ooRexx's typed and classic kinds loaded the same way
+# no-op routines of ooRexx's typed kind (with VESKIN's signature) and
+# classic kind and the module's classic entry, loaded the same way
 # (bench/oorexx_calls.rex), and VESKIN and a registered no-op reached through
 # RxFuncAdd (bench/calls.rexx, a tenth of the calls: each looks in ooRexx's
 # rxapi daemon first). Then it counts the instructions of one call with the
@@ -41,16 +42,19 @@ figure() { awk -v form="$2" '$1 == form { print $2 }' "$1"; }
 version() { sed -n 's/^version //p' "$1"; }
 
 # ratio LABEL OURS THEIRS TARGET KIND: KIND "faster" wants THEIRS/OURS >=
-# TARGET; "at most" wants OURS/THEIRS <= TARGET; "below" wants OURS/THEIRS < 1.
+# TARGET; "at most" wants OURS/THEIRS <= TARGET; "below" wants OURS/THEIRS < 1;
+# "beside" shows OURS/THEIRS for comparison, with no target.
 # Prints the run's table row and keeps the ratio for the spread.
 ratio() {
   awk -v label="$1" -v a="$2" -v b="$3" -v target="$4" -v kind="$5" -v run="$run" 'BEGIN {
     if (a == "" || b == "") { print "FAIL: no figure for " label > "/dev/stderr"; exit 1 }
     if (kind == "faster") { r = b / a; ok = r >= target; want = ">= " target "x" }
     else if (kind == "at most") { r = a / b; ok = r <= target; want = "<= " target "x" }
+    else if (kind == "beside") { r = a / b; want = "-" }
     else { r = a / b; ok = r < 1; want = "< 1x" }
-    printf "| %s | %.1f | %.1f | %.2fx | %s | %s |\n", label, a, b, r, want, ok ? "yes" : "no"
-    printf "%s\t%s\t%.2f\t%s\t%s\n", run, label, r, ok ? "yes" : "no", want >> "'"$all_ratios"'"
+    held = kind == "beside" ? "-" : ok ? "yes" : "no"
+    printf "| %s | %.1f | %.1f | %.2fx | %s | %s |\n", label, a, b, r, want, held
+    printf "%s\t%s\t%.2f\t%s\t%s\n", run, label, r, held, want >> "'"$all_ratios"'"
   }'
 }
 
@@ -79,18 +83,24 @@ for run in $(seq 1 "$runs"); do
       ratio "oorexx ::requires: VESKIN() / typed no-op" "$(pk veskin0)" "$(pk typed0)" 1.3 "at most"
       ratio "oorexx ::requires: VESKIN('12/25/95') / typed no-op" "$(pk veskin1)" "$(pk typed1)" 1.3 "at most"
       ratio "oorexx ::requires: VESKIN(.., '%d %B %Y') / typed no-op" "$(pk veskin2)" "$(pk typed2)" 1.3 "at most"
+      ratio "oorexx ::requires: VESKIN(.., '%d %B %Y', 'x') / typed no-op" "$(pk veskin3)" "$(pk typed3)" 1.3 "at most"
+      ratio "oorexx classic entry: VESKIN() / typed no-op" "$(pk veskinc0)" "$(pk typed0)" - beside
+      ratio "oorexx classic entry: VESKIN('12/25/95') / typed no-op" "$(pk veskinc1)" "$(pk typed1)" - beside
+      ratio "oorexx classic entry: VESKIN(.., '%d %B %Y') / typed no-op" "$(pk veskinc2)" "$(pk typed2)" - beside
+      ratio "oorexx classic entry: VESKIN(.., '%d %B %Y', 'x') / typed no-op" "$(pk veskinc3)" "$(pk typed3)" - beside
       ratio "oorexx ::requires: VESKIN('12/25/95') / DATE(...)" "$(pk veskin1)" "$(pk date)" 1 below
       ratio "oorexx: VESKIN('12/25/95') by ::requires vs by RxFuncAdd" "$(pk veskin1)" "$(rg veskin1)" 4 faster
       {
-        echo "| Arguments | ::requires: typed no-op | classic no-op | VESKIN | RxFuncAdd: no-op | VESKIN |"
-        echo "|---|---:|---:|---:|---:|---:|"
+        echo "| Arguments | ::requires: typed no-op | VESKIN, typed | VESKIN, classic entry | classic no-op | RxFuncAdd: no-op | VESKIN |"
+        echo "|---|---:|---:|---:|---:|---:|---:|"
         arity=0
-        for form in "()" "('12/25/95')" "('12/25/95', '%d %B %Y')"; do
-          echo "| $form | $(pk typed$arity) | $(pk classic$arity) | $(pk veskin$arity) |" \
+        for form in "()" "('12/25/95')" "('12/25/95', '%d %B %Y')" "('12/25/95', '%d %B %Y', 'x')"; do
+          # bench/calls.rexx, the RxFuncAdd program, has no form with a third argument.
+          echo "| $form | $(pk typed$arity) | $(pk veskin$arity) | $(pk veskinc$arity) | $(pk classic$arity) |" \
                "$(rg noop$arity) | $(rg veskin$arity) |"
           arity=$((arity + 1))
         done
-        echo "| built-in DATE('B', '19951225', 'S') | | | $(pk date) | | $(rg date) |"
+        echo "| built-in DATE('B', '19951225', 'S') | | $(pk date) | | | | $(rg date) |"
       } >"$sections/oorexx.md"
     fi
     ratio "direct: VESKIN() vs time+localtime_r" \
@@ -114,12 +124,14 @@ awk -F'\t' -v runs="$runs" '{
     if ($3 < lo[$2]) lo[$2] = $3
     if ($3 > hi[$2]) hi[$2] = $3
     held[$2] += $4 == "yes"
+    if ($4 == "-") beside[$2] = 1
   } END {
     print "| Ratio | target | lowest | highest | held |"
     print "|---|---|---:|---:|---:|"
     for (i = 1; i <= n; i++) {
       k = order[i]
-      printf "| %s | %s | %.2fx | %.2fx | %d of %d |\n", k, want[k], lo[k], hi[k], held[k], runs
+      if (k in beside) printf "| %s | %s | %.2fx | %.2fx | - |\n", k, want[k], lo[k], hi[k]
+      else printf "| %s | %s | %.2fx | %.2fx | %d of %d |\n", k, want[k], lo[k], hi[k], held[k], runs
     }
   }' "$all_ratios" | tee "$sections/spread.md"
 
