@@ -38,14 +38,18 @@ if wrong > 0 then do
 end
 
 forms = 'empty noop0 noop1 noop2 veskin0 veskin1 veskin2 date'
+rounds = 5
 best. = ''
-do 5
+do rounds
   do f = 1 to words(forms)
     form = word(forms, f)
     elapsed = loop_time(form, n)
     if best.form = '' | elapsed < best.form then best.form = elapsed
   end
 end
+parse version version
+say 'version' version
+say 'rounds' rounds
 say 'iterations' n
 e = 'empty'
 do f = 2 to words(forms)

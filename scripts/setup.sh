@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what TOLMIRAN needs on Debian (as root), for one purpose:
 #   setup.sh run     building the module and running a REXX program with it
-#   setup.sh bench   that and Google Benchmark, for scripts/bench.sh
+#   setup.sh bench   that, Google Benchmark and valgrind, for scripts/bench.sh
 #   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,7 +48,7 @@ done
 
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
-  bench) packages=("${run_packages[@]}" libbenchmark-dev) ;;
+  bench) packages=("${run_packages[@]}" libbenchmark-dev valgrind) ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   *) echo "usage: setup.sh [run|bench|test]" >&2; exit 2 ;;
 esac

@@ -9,7 +9,7 @@
 namespace tolmiran {
 namespace {
 
-// The code below serves both string records, Regina's and ooRexx's
+// The code below serves both string records, Regina's and the sized ones
 // (answer.h): `Argument` and `Result` are an interpreter's argument and
 // result records, each with strptr and strlength.
 
@@ -103,8 +103,8 @@ void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clo
   answer_any(argc, argv, result, clock, lead_bytes);
 }
 
-void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
-                 clock_source clock, const LeadByteSet* lead_bytes) {
+void answer_call(std::size_t argc, const SizedText* argv, SizedBuffer& result, clock_source clock,
+                 const LeadByteSet* lead_bytes) {
   answer_any(argc, argv, result, clock, lead_bytes);
 }
 

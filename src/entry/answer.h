@@ -29,21 +29,21 @@ inline constexpr char conversion_error_text[] = "Error converting date";
 void answer_call(unsigned long argc, const RXSTRING* argv, RXSTRING& result, clock_source clock,
                  const LeadByteSet* lead_bytes);
 
-// ooRexx's own CONSTRXSTRING and RXSTRING, which its package tables' classic
-// routines receive: a size_t length, then the pointer (src/entry/package.cpp
-// says why these stay as they are). Regina's RXSTRING has an unsigned long
-// length, which is 32 bits on 64-bit Windows.
-struct OoRexxArgument {
+// A text and a result buffer with a size_t length, which the routine that
+// the package table names VESKIN makes of what ooRexx passes it
+// (src/entry/package.cpp). Regina's RXSTRING has an unsigned long length,
+// which is 32 bits on 64-bit Windows.
+struct SizedText {
   std::size_t strlength;
   const char* strptr;
 };
-struct OoRexxResult {
+struct SizedBuffer {
   std::size_t strlength;
   char* strptr;
 };
 
-// The same answer, from and into ooRexx's records.
-void answer_call(std::size_t argc, const OoRexxArgument* argv, OoRexxResult& result,
-                 clock_source clock, const LeadByteSet* lead_bytes);
+// The same answer, from and into those records.
+void answer_call(std::size_t argc, const SizedText* argv, SizedBuffer& result, clock_source clock,
+                 const LeadByteSet* lead_bytes);
 
 }  // namespace tolmiran

@@ -7,9 +7,12 @@
 // Windows it loads TOLMIRAN.DLL and resolves VESKIN both by name and as
 // ordinal 1.
 // With --package first, each call goes instead through the routine that
-// the module's package table names VESKIN, as ooRexx calls it after
-// `::requires 'TOLMIRAN' LIBRARY`, with ooRexx's own string records; the
-// table is read from the exported RexxGetPackage as ooRexx reads it.
+// the module's package table names VESKIN, as ooRexx calls a routine of its
+// typed kind after `::requires 'TOLMIRAN' LIBRARY` (support/oorexx_package.h);
+// the table is read from the exported RexxGetPackage as ooRexx reads it.
+// Both ways print the same lines for the same answers; what checks one
+// entry alone (a classic result with no buffer, the typed routine's
+// signature) goes to stderr.
 // With --check, each row with a clock also holds the table's answer to the
 // core's with the clock at the row's instant, so that a wrong answer in the
 // table fails here too.
@@ -37,6 +40,7 @@
 
 #include "entry/answer.h"
 #include "support/call_table.h"
+#include "support/oorexx_package.h"
 
 namespace {
 
@@ -63,36 +67,7 @@ extern "C" APIRET APIENTRY VESKIN(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 Function load_veskin() { return VESKIN; }
 #endif
 
-// ooRexx's package table, as its header (oorexxapi.h) lays it out.
-#if defined(_WIN32)
-#define OOREXX_ENTRY __stdcall
-#else
-#define OOREXX_ENTRY
-#endif
-using ClassicRoutine = std::size_t(OOREXX_ENTRY*)(const char*, std::size_t,
-                                                  const tolmiran::OoRexxArgument*, const char*,
-                                                  tolmiran::OoRexxResult*);
-struct RoutineEntry {
-  int style;
-  int reserved1;
-  const char* name;
-  void* entry_point;
-  int reserved2;
-  int reserved3;
-};
-struct PackageEntry {
-  int size;
-  int api_version;
-  int required_version;
-  const char* package_name;
-  const char* package_version;
-  void* loader;
-  void* unloader;
-  RoutineEntry* routines;
-  void* methods;
-};
-using PackageLoader = PackageEntry*(OOREXX_ENTRY*)();
-
+using PackageLoader = const tolmiran::oorexx::PackageEntry*(TOLMIRAN_OOREXX_ENTRY*)();
 #if defined(_WIN32)
 PackageLoader find_package_loader() {
   const HMODULE module = LoadLibraryA("TOLMIRAN.DLL");
@@ -101,32 +76,20 @@ PackageLoader find_package_loader() {
       reinterpret_cast<void*>(GetProcAddress(module, "RexxGetPackage")));
 }
 #else
-extern "C" PackageEntry* RexxGetPackage();
+extern "C" const tolmiran::oorexx::PackageEntry* RexxGetPackage();
 PackageLoader find_package_loader() { return RexxGetPackage; }
 #endif
 
-// VESKIN's routine from the package table, after checking the table as
-// ooRexx 4 and 5 read it: the table's size and interface number, no loader
-// or unloader, and VESKIN the one routine, of the classic style (2).
-ClassicRoutine load_package_veskin() {
+tolmiran::oorexx::TypedRoutine* load_package_veskin() {
   const PackageLoader loader = find_package_loader();
-  const PackageEntry* package = loader == nullptr ? nullptr : loader();
-  if (package == nullptr || package->size != static_cast<int>(sizeof(PackageEntry)) ||
-      package->api_version != 20081030 || package->required_version > 0x00040000 ||
-      std::strcmp(package->package_name, "TOLMIRAN") != 0 || package->loader != nullptr ||
-      package->unloader != nullptr || package->methods != nullptr ||
-      package->routines == nullptr || package->routines[0].style != 2 ||
-      std::strcmp(package->routines[0].name, "VESKIN") != 0 ||
-      package->routines[0].entry_point == nullptr || package->routines[1].style != 0) {
-    std::fprintf(stderr, "no package table naming VESKIN alone, of the classic style\n");
-    return nullptr;
-  }
-  std::fprintf(stderr, "resolved VESKIN through RexxGetPackage's table\n");
-  return reinterpret_cast<ClassicRoutine>(package->routines[0].entry_point);
+  tolmiran::oorexx::TypedRoutine* routine =
+      tolmiran::oorexx_package::veskin_of(loader == nullptr ? nullptr : loader());
+  if (routine != nullptr) std::fprintf(stderr, "resolved VESKIN through RexxGetPackage's table\n");
+  return routine;
 }
 
 // Set with --package: calls go through the package table's routine.
-ClassicRoutine package_veskin = nullptr;
+tolmiran::oorexx::TypedRoutine* package_veskin = nullptr;
 
 struct Answer {
   std::string text;
@@ -164,21 +127,13 @@ struct Result {
   std::string text() const { return std::string(rx.strptr, rx.strlength); }
 };
 
-// A call as ooRexx makes it to a classic routine of a package: its own
-// records, a size_t count, a 256-byte result.
+// A call as ooRexx makes it to the typed routine. It has no return code:
+// the line says 0, as a classic call's does, when the call answered.
 Answer call_package(const std::vector<std::optional<std::string>>& args) {
-  std::vector<std::string> texts;
-  for (const auto& arg : args) texts.push_back(arg.value_or(""));
-  std::vector<tolmiran::OoRexxArgument> strings(args.size());
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    strings[i] = {args[i] ? texts[i].size() : 0, args[i] ? texts[i].data() : nullptr};
-  }
-  char buffer[256];
-  tolmiran::OoRexxResult result{sizeof buffer, buffer};
-  const std::size_t rc = package_veskin("VESKIN", strings.size(),
-                                        strings.empty() ? nullptr : strings.data(), "SESSION",
-                                        &result);
-  return {std::string(result.strptr, result.strlength), static_cast<unsigned long>(rc)};
+  const tolmiran::oorexx_package::Outcome outcome =
+      tolmiran::oorexx_package::call(package_veskin, args);
+  if (!outcome.result) return {"<" + outcome.error + ">", 1};
+  return {*outcome.result, 0};
 }
 
 Answer call(Function veskin, const std::vector<std::optional<std::string>>& args) {
@@ -318,35 +273,64 @@ int main(int argc, char** argv) {
     const Answer answer = call(veskin, one_left_out);
     print("one left-out argument", answer.text, answer.rc);
   }
-  // A result whose buffer pointer is null: nothing is written, and the call
-  // still answers 0.
-  unsigned long long rc;  // an APIRET, or ooRexx's size_t
-  bool untouched;
-  if (package_veskin != nullptr) {
-    tolmiran::OoRexxResult no_buffer{7, nullptr};
-    rc = package_veskin("VESKIN", 0, nullptr, "SESSION", &no_buffer);
-    untouched = no_buffer.strlength == 7;
-  } else {
-    RXSTRING no_buffer{7, nullptr};
-    rc = veskin("VESKIN", 0, nullptr, nullptr, &no_buffer);
-    untouched = no_buffer.strlength == 7;
+  // More that only a host program can pass, each with its one answer.
+  const auto expect = [&](const std::string& what,
+                          const std::vector<std::optional<std::string>>& args,
+                          const std::string& expected) {
+    const Answer answer = call(veskin, args);
+    print(what, answer.text, answer.rc);
+    if (check && answer.text != expected) {
+      std::fprintf(stderr, "FAIL %s: [%s], not [%s]\n", what.c_str(), answer.text.c_str(),
+                   expected.c_str());
+      ++wrong;
+    }
+  };
+  expect("a left-out fourth argument", {"12/25/95", "%Y", "ignored", std::nullopt}, "1995");
+  // A date text that starts with a zero byte reads as empty, but is given:
+  // not today, as an empty one would be.
+  const std::string zero_byte(1, '\0');
+  expect("a date text of a zero byte", {zero_byte}, "0");
+  expect("a date text after a zero byte, formatted", {zero_byte + "12/25/95", "%x"},
+         "Error converting date");
+  // Each call of the table with two arguments and no clock, again with a
+  // third and a fourth: the same answer.
+  int compared = 0, differing = 0;
+  for (const tolmiran::call_table::Row& row : tolmiran::call_table::read(argv[argc - 1])) {
+    if (row.args.size() != 2 || !row.clock.empty()) continue;
+    std::vector<std::optional<std::string>> four = row.args;
+    four.push_back("x");
+    four.push_back("y");
+    ++compared;
+    const Answer answer = call(veskin, four);
+    if (answer.text != call(veskin, row.args).text) {
+      std::fprintf(stderr, "FAIL VESKIN(%s, 'x', 'y'): [%s], with two arguments another\n",
+                   row.call.c_str(), answer.text.c_str());
+      ++differing;
+    }
   }
-  print("a result with no buffer", untouched ? "untouched" : "written",
-        static_cast<unsigned long>(rc));
-  if (check && (!untouched || rc != 0)) {
-    std::fprintf(stderr, "FAIL a result with no buffer: %s, rc %llu\n",
-                 untouched ? "untouched" : "written", rc);
-    ++wrong;
-  }
+  print("each two-argument call with a third and fourth argument",
+        differing == 0 ? "the two-argument answer" : "another answer", differing == 0 ? 0 : 1);
+  if (check && (compared == 0 || differing != 0)) ++wrong;
 
-  const std::vector<std::optional<std::string>> fourth_left_out{"12/25/95", "%Y", "ignored",
-                                                                std::nullopt};
-  const Answer answer = call(veskin, fourth_left_out);
-  print("a left-out fourth argument", answer.text, answer.rc);
-  if (check && answer.text != "1995") {
-    std::fprintf(stderr, "FAIL a left-out fourth argument: [%s], not [1995]\n",
-                 answer.text.c_str());
-    ++wrong;
+  // What one entry alone has, on stderr.
+  if (package_veskin != nullptr) {
+    std::fprintf(stderr, "the typed routine's signature:");
+    for (const std::uint16_t* code = package_veskin(nullptr, nullptr); *code != 0; ++code) {
+      std::fprintf(stderr, " %u", static_cast<unsigned>(*code));
+    }
+    std::fprintf(stderr, "\n");
+  } else {
+    // A result whose buffer pointer is null: nothing is written, and the
+    // call still answers 0.
+    RXSTRING no_buffer{7, nullptr};
+    const APIRET rc = veskin("VESKIN", 0, nullptr, nullptr, &no_buffer);
+    const bool untouched = no_buffer.strlength == 7;
+    std::fprintf(stderr, "a result with no buffer => [%s] rc %lu\n",
+                 untouched ? "untouched" : "written", static_cast<unsigned long>(rc));
+    if (check && (!untouched || rc != 0)) {
+      std::fprintf(stderr, "FAIL a result with no buffer\n");
+      ++wrong;
+    }
   }
   return wrong == 0 ? 0 : 1;
 }

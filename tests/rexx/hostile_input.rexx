@@ -46,6 +46,9 @@ end
 /* A zero byte ends the text: the part before it counts. */
 call check VESKIN('9489' || '00'x || '/1/1'), 9489, 'a zero byte after a day number'
 call check VESKIN('12/25/95', '%Y' || '00'x || '%m'), '1995', 'a zero byte in a pattern'
+/* A date text of a zero byte reads as empty, yet is given: not today. */
+call check VESKIN('00'x), 0, 'a date text of a zero byte'
+call check VESKIN('00'x || '12/25/95', '%x'), 'Error converting date', 'a zero byte before a date text'
 
 /* Omitted and empty arguments in every position. */
 call check_now VESKIN(,), today, 'VESKIN(,)'
@@ -54,6 +57,7 @@ call check VESKIN('', ''), '', "VESKIN('', '')"
 call check VESKIN('', , ''), '', "VESKIN('', , '')"
 call check VESKIN(, , '%Y'), '', "VESKIN(, , '%Y')"
 call check VESKIN('12/25/95', , '%Y'), '', "VESKIN('12/25/95', , '%Y')"
+call check VESKIN('12/25/95', , , '%Y'), '', "VESKIN('12/25/95', , , '%Y')"
 call check_now VESKIN(, '%Y', , ), this_year, "VESKIN(, '%Y', , )"
 call check_now VESKIN(, , , , , , , , , , , ), today, 'twelve omitted arguments'
 
