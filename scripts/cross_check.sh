@@ -29,7 +29,10 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   cpu_facts "$arch"
   echo "== Linux on $arch ($cpu_triple, under $cpu_qemu)"
   cpu_packages "$arch" || { echo "FAIL: $arch's packages could not be fetched" >&2; return 1; }
+  # Release: the same checks, a fifth less compiling than with debug
+  # information, which no run under qemu reads.
   checks_build "$dir/build" -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
+    -DCMAKE_BUILD_TYPE=Release \
     -DTOLMIRAN_CPU="$arch" -DTOLMIRAN_INTERPRETERS= -DTOLMIRAN_BENCHMARKS=OFF \
     -DGTest_DIR="$(cpu_gtest_dir "$arch")" \
     --target TOLMIRAN --target unit_tests --target concurrency_tests --target thread_start \
