@@ -148,17 +148,18 @@ for arch in $targets; do
   echo "code page lead bytes: as expected"
 done
 
-# Regina 3.9.5 for Windows, each with the DLL of its own architecture beside
+# Regina for Windows, each with the DLL of its own architecture beside
 # it, runs every REXX test of the suite: the same programs and expected
 # answers as on Linux. The code-page test, which picks Linux locales, is
 # replaced by a run under code page 932.
-regina_prefix=$(bash scripts/build_regina.sh $(sed 's/^/windows-/' <<<"$targets") | tail -n 1)
+bash scripts/build_regina.sh $(sed 's/^/windows-/' <<<"$targets") >/dev/null
 export TOLMIRAN_WINE_STAGE=$work/regina
 checked=()
 for arch in $targets; do
   mkdir -p "$TOLMIRAN_WINE_STAGE/$arch" "$TOLMIRAN_WINE_STAGE/$arch-bare"
-  cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
-  cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
+  regina_folder=$(install_folder regina "windows-$arch")
+  cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
+  cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$TOLMIRAN_WINE_STAGE/$arch/"
   # Through qemu-i386 each start of 32-bit Wine takes about a minute: there
   # 32-bit Regina runs the call table alone, the answers every host reads,
