@@ -5,12 +5,17 @@
 ; the examples and the licence in Program Files; an entry in Add/Remove
 ; Programs; and an uninstaller that removes all of it. A 64-bit installer,
 ; as only 64-bit Windows has both folders.
-; makensis -DVERSION=1.0.0 -DSOURCE=TREE -DDLL64=FILE -DDLL32=FILE -DOUTFILE=FILE tolmiran.nsi
+; makensis -DVERSION=1.0.0 -DSOURCE=TREE -DDLLS=FILE -DOUTFILE=FILE tolmiran.nsi
+; DLLS is the file scripts/installer.sh writes from scripts/lib/windows.tsv:
+; the macros install_dlls and remove_dlls, each target's DLL into its
+; system folder and out of it.
 
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+
+!include "${DLLS}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TOLMIRAN"
 
@@ -38,11 +43,8 @@ LicenseData "${SOURCE}\LICENSE"
 Section "TOLMIRAN"
   ; Installing over an earlier version replaces its files and its entry.
   SetOverwrite on
-  ; A 64-bit installer: $SYSDIR is the 64-bit System32.
-  SetOutPath "$SYSDIR"
-  File "/oname=TOLMIRAN.DLL" "${DLL64}"
-  SetOutPath "$WINDIR\SysWOW64"
-  File "/oname=TOLMIRAN.DLL" "${DLL32}"
+  ; A 64-bit installer: $WINDIR\system32 is the 64-bit System32.
+  !insertmacro install_dlls
 
   SetOutPath "$INSTDIR"
   File "${SOURCE}\LICENSE"
@@ -68,8 +70,7 @@ Section "TOLMIRAN"
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SYSDIR\TOLMIRAN.DLL"
-  Delete "$WINDIR\SysWOW64\TOLMIRAN.DLL"
+  !insertmacro remove_dlls
   Delete "$INSTDIR\LICENSE"
   Delete "$INSTDIR\README.md"
   RMDir /r "$INSTDIR\docs"

@@ -44,7 +44,7 @@ build_with=musl_module configuration musl
 echo "musl: the module needs $(readelf -d "$top/musl/libTOLMIRAN.so" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') alone"
 # Every REXX test but the code page's (which builds glibc locales), the
 # clock rows checked at the true clock against the core.
-echo "musl: Regina 3.9.5 on musl runs the REXX tests:"
+echo "musl: Regina $regina_version on musl runs the REXX tests:"
 TOLMIRAN_MUSL_MODULE_DIR=$PWD/$top/musl rexx_tests regina-musl "${BUILD_DIR:-build}" \
   "$top/musl/rexx.log" "${rexx_suite_filter[@]}"
 

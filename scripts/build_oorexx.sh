@@ -4,8 +4,8 @@
 # stays the one on PATH. An install of the same version is reused.
 # Its build needs ncurses' headers, installed first where missing.
 # usage: build_oorexx.sh    prints the prefix's rexx when done
-# The version and prefix are scripts/lib/installs.sh's ($OOREXX_PREFIX,
-# or /opt/oorexx-VERSION).
+# The version, the archive's checksum and the prefix ($OOREXX_PREFIX sets
+# another) are the row of scripts/lib/installs.tsv.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/installs.sh
@@ -13,7 +13,7 @@ source scripts/lib/packages.sh
 source scripts/lib/rxapi.sh
 version=$oorexx_version
 prefix=$oorexx_prefix
-sha256=aedbd8b33bf5572b94da5cc49f7f7a716589585f0d4185257e745e64d10a91e2
+sha256=$oorexx_sha256
 source_archive=$(ls ../shared/vendor/oorexx-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 installed_version() {

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Builds Regina REXX 3.9.5 from the source kept beside the project, once per
+# Builds Regina REXX from the source kept beside the project, once per
 # machine, under prefixes of its own (never /usr or /usr/local: Debian's
-# regina 3.6 stays the one on PATH):
-#   linux            $REGINA_PREFIX/bin/regina, with an rpath to its own
-#                    library so that it never loads Debian's 3.6 one
-#   windows-ARCH     $REGINA_PREFIX/windows-ARCH/regina.exe + regina.dll, for
-#                    each Windows target
-#   linux-musl       $REGINA_PREFIX/musl/bin/regina, built with musl-gcc:
-#                    Regina as Alpine and other musl systems run it
+# regina 3.6 stays the one on PATH), each target in the folder its row of
+# scripts/lib/installs.tsv names:
+#   linux            bin/regina, with an rpath to its own library so that it
+#                    never loads Debian's 3.6 one
+#   windows-ARCH     regina.exe + regina.dll, for each Windows target
+#   linux-musl       bin/regina, built with musl-gcc: Regina as Alpine and
+#                    other musl systems run it
 # The Windows builds are cross-built with MinGW-w64 from the file list of
 # Regina's own Windows makefile, linked so that only Windows system DLLs
 # are needed. A build of the same source is reused. Each build installs
 # the compiler it needs where missing.
 # usage: build_regina.sh [TARGET...]   (default: all of them); prints the prefix
-# The version and prefix are scripts/lib/installs.sh's ($REGINA_PREFIX,
-# or /opt/regina-VERSION); the Windows targets are scripts/lib/windows.tsv's.
+# The version, its date, the archive's checksum, the prefix ($REGINA_PREFIX
+# sets another) and the targets are the row of scripts/lib/installs.tsv;
+# the Windows targets are scripts/lib/windows.tsv's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/installs.sh
@@ -23,7 +24,7 @@ source scripts/lib/packages.sh
 source scripts/lib/jobs.sh
 version=$regina_version
 prefix=$regina_prefix
-sha256=471c00fe4fe5734dd23a419c5bb356d789950acb1a3517acbc3a69a3c8439469
+sha256=$regina_sha256
 archive=$(ls ../shared/vendor/regina-$version-*.tar.gz 2>/dev/null | head -n 1 || true)
 
 built() {  # built TARGET: a build of this source is there
@@ -41,10 +42,11 @@ source_tree() {  # source_tree: unpacks the checked source once into $work
 
 build_linux() {  # build_linux [musl]
   source_tree
-  local dir=$work/linux${1:+-$1} to=$prefix settings=()
+  local dir=$work/linux${1:+-$1} to settings=()
+  to=$(install_folder regina "linux${1:+-$1}") || exit 1
   if [[ "${1:-}" == musl ]]; then
     need_packages musl-tools
-    to=$prefix/musl settings=(CC=musl-gcc)
+    settings=(CC=musl-gcc)
   fi
   cp -r "$work/src" "$dir"
   (cd "$dir" &&
@@ -68,16 +70,19 @@ compile_failed() {
 # regina.exe that loads it (the static rexx.exe cannot load function DLLs).
 build_windows() {  # build_windows ARCH
   source_tree
-  local arch=$1 cc="$1-w64-mingw32-gcc" out=$prefix/windows-$1
+  local arch=$1 cc="$1-w64-mingw32-gcc" out
+  out=$(install_folder regina "windows-$1") || exit 1
   windows_facts "$arch"
   # The target's cross compiler, of its packages.
   need_packages $(printf '%s\n' "${windows_packages[@]}" | grep '^g++-')
   local bits=$windows_bits mt=win$windows_bits def=w$windows_bits
   local dir=$work/windows-$arch src=$work/src
   mkdir -p "$dir" "$out"
+  local major minor release
+  IFS=. read -r major minor release <<<"$version"
   local flags=(-O2 -funsigned-char -I"$src" -DWIN32 -DHAVE_PROTO -DRXSOCKET=5757
-    -DREGINA_VERSION_DATE='"25 Jun 2022"' -DREGINA_VERSION_MAJOR='"3"'
-    -DREGINA_VERSION_MINOR='"9"' -DREGINA_VERSION_RELEASE='"5"' -DREGINA_VERSION_SUPP='""'
+    -DREGINA_VERSION_DATE="\"$regina_date\"" -DREGINA_VERSION_MAJOR="\"$major\""
+    -DREGINA_VERSION_MINOR="\"$minor\"" -DREGINA_VERSION_RELEASE="\"$release\"" -DREGINA_VERSION_SUPP='""'
     -DREGINA_BITS=$bits '-Dmin(a,b)=((a)<(b)?(a):(b))' -w)
   local name objects=()
   for name in funcs builtin error variable extstack rexxbif interprt debug dbgfuncs memory \
@@ -132,7 +137,7 @@ build_windows() {  # build_windows ARCH
 
 targets=("$@")
 (( ${#targets[@]} > 0 )) ||
-  mapfile -t targets < <(echo linux; echo linux-musl; windows_targets | sed 's/^/windows-/')
+  mapfile -t targets < <(install_targets regina)
 work=
 trap 'jobs_stop; rm -rf "$work"' EXIT
 work=$(mktemp -d)

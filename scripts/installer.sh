@@ -21,16 +21,24 @@ staging=
 trap 'rm -rf "$staging"' EXIT
 staging=$(mktemp -d)
 stage_documents "$staging"
-# Each target's DLL goes to the installer as DLL32 or DLL64, by its width.
-dlls=()
+# Each target's DLL goes into the system folder its row names, in the
+# table's order, and out of it again at the uninstall (nsis/tolmiran.nsi
+# inserts these macros).
+install=()
+remove=()
 for arch in $(windows_targets); do
   [[ -f "build-windows-$arch/TOLMIRAN.DLL" ]] || windows_dll "$arch" "" --target TOLMIRAN
   windows_facts "$arch"
-  cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/TOLMIRAN$windows_bits.DLL"
-  dlls+=("-DDLL$windows_bits=$staging/TOLMIRAN$windows_bits.DLL")
+  mkdir "$staging/$arch"
+  cp "build-windows-$arch/TOLMIRAN.DLL" "$staging/$arch/"
+  install+=("  SetOutPath \"\$WINDIR\\$windows_folder\""
+            "  File \"/oname=TOLMIRAN.DLL\" \"$staging/$arch/TOLMIRAN.DLL\"")
+  remove+=("  Delete \"\$WINDIR\\$windows_folder\\TOLMIRAN.DLL\"")
 done
+printf '%s\n' '!macro install_dlls' "${install[@]}" '!macroend' \
+  '!macro remove_dlls' "${remove[@]}" '!macroend' >"$staging/dlls.nsh"
 date_files "$staging"
 # Warnings as errors: makensis warns of what Windows would do wrong.
-makensis -V2 -WX -DVERSION="$version" -DSOURCE="$staging" "${dlls[@]}" \
+makensis -V2 -WX -DVERSION="$version" -DSOURCE="$staging" -DDLLS="$staging/dlls.nsh" \
   -DOUTFILE="$installer" nsis/tolmiran.nsi >&2
 echo "$installer"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, installs each interpreter of tests/rexx/interpreters.tsv with
 # its script, builds and runs every test: the suite under Debian's regina,
-# Regina 3.9.5 and ooRexx; the build in every configuration with warnings as
-# errors, the module for musl among them, whose REXX tests run through
-# Regina built on musl; the suite again under AddressSanitizer and
+# and the Regina and ooRexx built from source; the build in every
+# configuration with warnings as errors, the module for musl among them,
+# whose REXX tests run through Regina built on musl; the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and the concurrency test under ThreadSanitizer;
 # a bounded run of each fuzz target; Linux on every other CPU of
 # scripts/lib/cpus.tsv under qemu, with each CPU's Debian package and, where RPM

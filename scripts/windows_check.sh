@@ -27,8 +27,8 @@ i386_rule=/proc/sys/fs/binfmt_misc/tolmiran-i386
 clean_up() {
   # Ends the server of this prefix and every Wine process that used it.
   if [[ -n $work ]]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
+    "$windows_wineserver" -k 2>/dev/null || true
+    "$windows_wineserver" -w 2>/dev/null || true
     rm -rf "$work"
   fi
   if [[ -n "${registered_i386:-}" ]]; then echo -1 >"$i386_rule"; fi
@@ -41,7 +41,12 @@ export WINEDEBUG=-all WINEPREFIX=$work/wine
 # 32-bit Wine is a 32-bit Linux program. Where the kernel runs none (some
 # virtual machines), the kernel is told to run them through qemu-i386 for as
 # long as this check lasts.
-if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+wine32=
+for arch in $targets; do
+  windows_facts "$arch"
+  [[ "$windows_bits" != 32 ]] || wine32=$windows_wine
+done
+if [[ -n "$wine32" ]] && ! "$wine32" --version >/dev/null 2>&1; then
   if [[ ! -e /proc/sys/fs/binfmt_misc/register ]]; then
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
     mounted_binfmt=yes
@@ -143,17 +148,18 @@ for arch in $targets; do
   echo "code page lead bytes: as expected"
 done
 
-# Regina 3.9.5 for Windows, each with the DLL of its own architecture beside
+# Regina for Windows, each with the DLL of its own architecture beside
 # it, runs every REXX test of the suite: the same programs and expected
 # answers as on Linux. The code-page test, which picks Linux locales, is
 # replaced by a run under code page 932.
-regina_prefix=$(bash scripts/build_regina.sh $(sed 's/^/windows-/' <<<"$targets") | tail -n 1)
+bash scripts/build_regina.sh $(sed 's/^/windows-/' <<<"$targets") >/dev/null
 export TOLMIRAN_WINE_STAGE=$work/regina
 checked=()
 for arch in $targets; do
   mkdir -p "$TOLMIRAN_WINE_STAGE/$arch" "$TOLMIRAN_WINE_STAGE/$arch-bare"
-  cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
-  cp "$regina_prefix/windows-$arch"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
+  regina_folder=$(install_folder regina "windows-$arch")
+  cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
+  cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$TOLMIRAN_WINE_STAGE/$arch/"
   # Through qemu-i386 each start of 32-bit Wine takes about a minute: there
   # 32-bit Regina runs the call table alone, the answers every host reads,

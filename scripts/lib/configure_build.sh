@@ -49,7 +49,7 @@ checks_build() {  # checks_build DIR [CMAKE_ARGUMENT...] [--target NAME...]
 windows_dll() {
   local arch=$1 dir=${2:-build-windows-$1}
   shift $(($# < 2 ? $# : 2))
-  checks_build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
+  checks_build "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTOLMIRAN_WINDOWS_ARCH="$arch" \
     -DCMAKE_BUILD_TYPE=Release -DTOLMIRAN_TESTS=OFF -DTOLMIRAN_BENCHMARKS=OFF "$@"
 }
 

@@ -8,6 +8,10 @@ table_rows "$windows_table" arch >/dev/null || return 1
 [[ -n "$(table_rows "$windows_table" arch)" ]] ||
   { echo "FAIL: $windows_table names no Windows target" >&2; return 1; }
 
+# Wine's server, which every loader of the table starts and shares within a
+# prefix: the checks end it and wait for it through this.
+windows_wineserver=/usr/lib/wine/wineserver
+
 # windows_targets: the table's targets, one a line.
 windows_targets() {
   table_rows "$windows_table" arch

@@ -70,14 +70,24 @@ interpreter() {
     wine-*) key='wine-*' part=${1#wine-}; windows_facts "$part" || return 1 ;;
     qemu-*) key='qemu-*' part=${1#qemu-}; cpu_facts "$part" || return 1 ;;
   esac
-  row=$(table_rows_where "$interpreters_table" name "$key" host program version missing \
+  row=$(table_rows_where "$interpreters_table" name "$key" install host program version missing \
         "moved clock") || return 1
   [[ -n "$row" ]] || { echo "FAIL: no REXX interpreter called '$1'" >&2; return 1; }
-  local host version missing moved
-  IFS=$'\t' read -r host program version missing moved <<<"$row"
+  local install host version missing moved
+  IFS=$'\t' read -r install host program version missing moved <<<"$row"
   program=${program//\*/$part}
-  program=${program//\$regina_prefix/$regina_prefix}
-  program=${program//\$oorexx_prefix/$oorexx_prefix}
+  # What an install script builds: its row of scripts/lib/installs.tsv
+  # (build_NAME.sh) says its version, date and where each build lands.
+  if [[ "$install" == build_*.sh* ]]; then
+    local source=${install%%.sh*} target="" folder version_var date_var
+    source=${source#build_}
+    [[ "$install" != *" "* ]] || target=${install#* }
+    folder=$(install_folder "$source" "${target//\*/$part}") || return 1
+    version_var=${source}_version date_var=${source}_date
+    program=${program//\$folder/$folder}
+    version=${version//\$version/${!version_var}}
+    version=${version//\$date/${!date_var}}
+  fi
   case "$version" in -) version="" ;; cpu) version=$cpu_regina ;; esac
   case "$moved" in -) moved="" ;; target) moved=$windows_moved_clock ;; esac
   if [[ -z "$part" ]] && [[ ! -x "$program" ]] && ! command -v "$program" >/dev/null; then

@@ -14,10 +14,13 @@ older=$2
 call_cases=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/scripts/lib/windows.sh"
-wine=/usr/lib/wine/wine64
+# The installer is a program for 64-bit x86 Windows (nsis/tolmiran.nsi's
+# Target): that target's Wine runs it.
+windows_facts x86_64
+wine=$windows_wine
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TOLMIRAN'
 
-settle() { /usr/lib/wine/wineserver -w; }
+settle() { "$windows_wineserver" -w; }
 # The prefix's files (kind, path, size) and registry. Wine stamps each key
 # with the time it was written, and writes the display driver's date at each
 # start: neither is the installer's doing.

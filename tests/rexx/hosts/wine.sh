@@ -15,5 +15,5 @@ windows_facts "$arch"
 # starts a server of its own and ends it. File times stay true, or Wine
 # would take its prefix for outdated.
 export NO_FAKE_STAT=1
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+trap '"$windows_wineserver" -k 2>/dev/null || true' EXIT
 "$windows_wine" "$stage/regina.exe" "$@" | tr -d '\r'   # the pipeline's status is regina's
