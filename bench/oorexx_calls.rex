@@ -11,29 +11,27 @@
 parse arg n .
 if n = '' then n = 200000
 
-/* What is timed must answer rightly first: as the call table's rows say,
-   tests/calls.tsv beside this folder. */
+/* What is timed must answer rightly first: as the rows without a clock of
+   the call table, tests/calls.tsv beside this folder, say. */
 parse source . . program
-table = left(program, lastpos('/', program)) || '../tests/calls.tsv'
-answers. = ''
-do while lines(table) > 0
-  parse value linein(table) with clock '09'x row_call '09'x answer '09'x .
-  if clock == '' then answers.row_call = answer
+answers = .directory~new
+do row over .stream~new(left(program, lastpos('/', program))'../tests/calls.tsv')~arrayIn
+  parse var row clock '09'x row_call '09'x answer '09'x .
+  if clock == '' then answers[row_call] = answer
 end
-call stream table, 'C', 'CLOSE'
-day_call = "'12/25/95'"
-text_call = "'12/25/95', '%d %B %Y'"
-if answers.day_call == '' | answers.text_call == '' then do
-  say 'no rows for the timed calls in' table
+day_answer = answers["'12/25/95'"]
+text_answer = answers["'12/25/95', '%d %B %Y'"]
+if day_answer == .nil | text_answer == .nil then do
+  say 'the call table has no rows for the timed calls'
   exit 1
 end
 wrong = 0
 do entry = 1 to 2
   if entry = 1 then name = 'VESKIN'
   else name = 'VESKINC'
-  if entry_call(name, '12/25/95') \== answers.day_call then wrong = wrong + 1
-  if entry_call(name, '12/25/95', '%d %B %Y') \== answers.text_call then wrong = wrong + 1
-  if entry_call(name, '12/25/95', '%d %B %Y', 'x') \== answers.text_call then wrong = wrong + 1
+  if entry_call(name, '12/25/95') \== day_answer then wrong = wrong + 1
+  if entry_call(name, '12/25/95', '%d %B %Y') \== text_answer then wrong = wrong + 1
+  if entry_call(name, '12/25/95', '%d %B %Y', 'x') \== text_answer then wrong = wrong + 1
   day = entry_call(name)
   if \datatype(day, 'W') | day < 20000 then wrong = wrong + 1
 end
