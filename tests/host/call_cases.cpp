@@ -183,7 +183,7 @@ bool agrees_with_core(Function veskin, const std::string& what,
   const bool agreed = core_gives(args, answer.text, before, after);
   print(what, "the core's answer at the host's clock", answer.rc);
   if (!agreed) {
-    std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n", what.c_str(),
+    std::fprintf(stderr, "FAIL: %s: [%s], the core says [%s] at the host's clock\n", what.c_str(),
                  answer.text.c_str(), core_answer(args, after).c_str());
   }
   return agreed;
@@ -195,7 +195,7 @@ bool table_agrees(const std::string& what, const std::vector<std::optional<std::
                   const std::string& clock, const std::string& answer) {
   const std::string core = core_answer(args, tolmiran::call_table::seconds_of_clock(clock));
   if (core == answer) return true;
-  std::fprintf(stderr, "FAIL %s: the table says [%s], the core at %s UTC [%s]\n", what.c_str(),
+  std::fprintf(stderr, "FAIL: %s: the table says [%s], the core at %s UTC [%s]\n", what.c_str(),
                answer.c_str(), clock.c_str(), core.c_str());
   return false;
 }
@@ -216,7 +216,7 @@ int hold_to_core(std::int64_t before, std::int64_t after, const char* path) {
     const auto args = tolmiran::call_table::parse_arguments(fields[0]);
     ++held;
     if (!core_gives(args, answer, before, after)) {
-      std::fprintf(stderr, "FAIL %s: [%s], the core says [%s] at the host's clock\n",
+      std::fprintf(stderr, "FAIL: %s: [%s], the core says [%s] at the host's clock\n",
                    what.c_str(), answer.c_str(), core_answer(args, after).c_str());
       ++wrong;
     }
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     const Answer answer = call(veskin, row.args);
     print(what, answer.text, answer.rc);
     if (check && answer.text != row.answer) {
-      std::fprintf(stderr, "FAIL %s: [%s], the table says [%s]\n", what.c_str(),
+      std::fprintf(stderr, "FAIL: %s: [%s], the table says [%s]\n", what.c_str(),
                    answer.text.c_str(), row.answer.c_str());
       ++wrong;
     }
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     const Answer answer = call(veskin, args);
     print(what, answer.text, answer.rc);
     if (check && answer.text != expected) {
-      std::fprintf(stderr, "FAIL %s: [%s], not [%s]\n", what.c_str(), answer.text.c_str(),
+      std::fprintf(stderr, "FAIL: %s: [%s], not [%s]\n", what.c_str(), answer.text.c_str(),
                    expected.c_str());
       ++wrong;
     }
@@ -303,7 +303,7 @@ int main(int argc, char** argv) {
     ++compared;
     const Answer answer = call(veskin, four);
     if (answer.text != call(veskin, row.args).text) {
-      std::fprintf(stderr, "FAIL VESKIN(%s, 'x', 'y'): [%s], with two arguments another\n",
+      std::fprintf(stderr, "FAIL: VESKIN(%s, 'x', 'y'): [%s], with two arguments another\n",
                    row.call.c_str(), answer.text.c_str());
       ++differing;
     }
@@ -328,7 +328,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a result with no buffer => [%s] rc %lu\n",
                  untouched ? "untouched" : "written", static_cast<unsigned long>(rc));
     if (check && (!untouched || rc != 0)) {
-      std::fprintf(stderr, "FAIL a result with no buffer\n");
+      std::fprintf(stderr, "FAIL: a result with no buffer\n");
       ++wrong;
     }
   }

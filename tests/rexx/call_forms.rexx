@@ -20,7 +20,7 @@ call check_today VESKIN(''), "VESKIN('')"
    machine's own time zone around New Year. */
 year = VESKIN(, '%Y')
 if datatype(year, 'W') = 0 | abs(year - left(date('S'), 4)) > 1 then do
-  say 'FAIL' "VESKIN(, '%Y')"': got' year
+  say 'FAIL:' "VESKIN(, '%Y')"': got' year
   failures = failures + 1
 end
 call check VESKIN('12/25/95', copies('z', 255)), copies('z', 255), "255 characters"
@@ -39,7 +39,7 @@ check_today: procedure expose failures
      a midnight passing between the two readings is right. */
   today = time('T') % 86400
   if got <> today & got <> today - 1 then do
-    say 'FAIL' what': got' got', expected about' today
+    say 'FAIL:' what': got' got', expected about' today
     failures = failures + 1
   end
   return
@@ -47,13 +47,13 @@ check_today: procedure expose failures
 check: procedure expose failures
   parse arg got, expected, what
   if got \== expected then do
-    say 'FAIL' what': got "'got'", expected "'expected'"'
+    say 'FAIL:' what': got "'got'", expected "'expected'"'
     failures = failures + 1
   end
   return
 
 fail:
-  say 'FAIL' arg(1)
+  say 'FAIL:' arg(1)
   exit 1
 
 syntax:

@@ -18,7 +18,7 @@ do while lines(file) > 0
     iterate
   end
   if got \== expected then do
-    say 'FAIL' call': got "'got'", expected "'expected'"'
+    say 'FAIL:' call': got "'got'", expected "'expected'"'
     failures = failures + 1
   end
 end

@@ -83,7 +83,7 @@ check_now: procedure expose failures
 check: procedure expose failures
   parse arg got, expected, what
   if got \== expected then do
-    say 'FAIL' what': got "'left(got, 60)'", expected "'left(expected, 60)'"'
+    say 'FAIL:' what': got "'left(got, 60)'", expected "'left(expected, 60)'"'
     failures = failures + 1
   end
   return
