@@ -50,13 +50,13 @@ using Function = APIRET(APIENTRY*)(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING);
 Function load_veskin() {
   HMODULE module = LoadLibraryA("TOLMIRAN.DLL");
   if (module == nullptr) {
-    std::fprintf(stderr, "TOLMIRAN.DLL not loaded\n");
+    std::fprintf(stderr, "FAIL: TOLMIRAN.DLL not loaded\n");
     return nullptr;
   }
   const FARPROC by_name = GetProcAddress(module, "VESKIN");
   const FARPROC by_ordinal = GetProcAddress(module, MAKEINTRESOURCEA(1));
   if (by_name == nullptr || by_name != by_ordinal) {
-    std::fprintf(stderr, "VESKIN by name and ordinal 1 differ\n");
+    std::fprintf(stderr, "FAIL: VESKIN by name and ordinal 1 differ\n");
     return nullptr;
   }
   std::fprintf(stderr, "resolved VESKIN by name and as ordinal 1\n");

@@ -57,5 +57,5 @@ fail:
   exit 1
 
 syntax:
-  say 'SYNTAX error' rc 'at line' sigl':' errortext(rc)
+  say 'FAIL: SYNTAX error' rc 'at line' sigl':' errortext(rc)
   exit 1

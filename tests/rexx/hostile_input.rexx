@@ -89,5 +89,5 @@ check: procedure expose failures
   return
 
 syntax:
-  say 'SYNTAX error' rc 'at line' sigl':' errortext(rc)
+  say 'FAIL: SYNTAX error' rc 'at line' sigl':' errortext(rc)
   exit 1

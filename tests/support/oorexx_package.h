@@ -36,7 +36,7 @@ inline oorexx::TypedRoutine* veskin_of(const oorexx::PackageEntry* package) {
       package->routines == nullptr || package->routines[0].style != 1 ||
       std::strcmp(package->routines[0].name, "VESKIN") != 0 ||
       package->routines[0].entry_point == nullptr || package->routines[1].style != 0) {
-    std::fprintf(stderr, "no package table naming VESKIN alone, of the typed kind\n");
+    std::fprintf(stderr, "FAIL: no package table naming VESKIN alone, of the typed kind\n");
     return nullptr;
   }
   return package->routines[0].entry_point;
