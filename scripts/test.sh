@@ -43,6 +43,12 @@ source tests/rexx/interpreters.sh
 # a failure ends with the others.
 step setup, the interpreters beside it
 installs=() install_pids=()
+stop_installs() {
+  local pid
+  for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for pid in "${install_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_installs EXIT
 set -m
 while read -r script arguments; do
   installs+=("scripts/$script $arguments")
@@ -51,12 +57,6 @@ while read -r script arguments; do
   install_pids+=($!)
 done < <(interpreter_installs)
 set +m
-stop_installs() {
-  local pid
-  for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  for pid in "${install_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap stop_installs EXIT
 scripts/setup.sh test
 step interpreters
 for i in "${!install_pids[@]}"; do
