@@ -79,7 +79,7 @@ void expect_threads_agree(std::string (*call)(const Form&)) {
   std::vector<std::string> before;
   for (const Form& f : forms) before.push_back(call(f));
 
-  // Per thread: (form, answer) pairs that differ from the first pass.
+  // Per thread: (form, answer) pairs that differ from a single thread's.
   std::vector<std::vector<std::pair<std::size_t, std::string>>> differing(8);
   std::vector<std::size_t> differing_count(8);
   std::vector<std::thread> threads;
@@ -87,8 +87,14 @@ void expect_threads_agree(std::string (*call)(const Form&)) {
     threads.emplace_back([&, id] {
       for (std::size_t round = 0; round < 2000; ++round) {
         const std::size_t k = (round * 7 + id) % forms.size();
+        // An answer that reads the clock moves on with it, by seconds where
+        // a run under emulation is slow: it must then equal the same
+        // thread's call just before or just after it, between which the
+        // clock turns at most once.
+        const std::string previous = forms[k].reads_clock ? call(forms[k]) : before[k];
         std::string got = call(forms[k]);
-        if (got == before[k]) continue;
+        if (got == before[k] || got == previous) continue;
+        if (forms[k].reads_clock && got == call(forms[k])) continue;
         ++differing_count[id];
         if (differing[id].size() < 20) differing[id].emplace_back(k, std::move(got));
       }
@@ -96,18 +102,13 @@ void expect_threads_agree(std::string (*call)(const Form&)) {
   }
   for (std::thread& t : threads) t.join();
 
-  // An answer that reads the clock may have moved on with it (a new day or
-  // year during the run) and then equals a second single-threaded pass.
   std::size_t other = 0;
   for (const std::size_t count : differing_count) other += count;
   std::printf("%zu calls of %zu forms from 8 threads at once: %zu answered as a single thread, %zu otherwise\n",
               std::size_t{8 * 2000}, forms.size(), std::size_t{8 * 2000} - other, other);
   for (const auto& list : differing) {
     for (const auto& [k, got] : list) {
-      EXPECT_TRUE(forms[k].reads_clock) << "form " << k << ": got '" << got << "', alone '" << before[k] << "'";
-      if (forms[k].reads_clock) {
-        EXPECT_EQ(got, call(forms[k])) << "form " << k;
-      }
+      ADD_FAILURE() << "form " << k << ": got '" << got << "', alone '" << before[k] << "'";
     }
   }
 }
