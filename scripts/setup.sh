@@ -25,7 +25,7 @@ test_packages=(
   autopkgtest                    # the package's own test, against it installed
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip nsis                 # the Windows zip and installer
-  qemu-user                      # other CPUs
+  qemu-user                      # other CPUs (see use_backports below)
   musl-tools                     # the module and Regina on musl
 )
 # Each Windows target's cross compiler and Wine; each other CPU's cross
@@ -57,5 +57,35 @@ if [[ "$purpose" == test ]] && [[ $(id -u) == 0 ]]; then
   for arch in $(printf '%s\n' "${foreign_architectures[@]}" | sort -u); do
     dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
   done
+fi
+# use_backports PACKAGE...: on Debian 12, these packages come from its
+# backports, whatever version is installed. Its qemu-user (7.2) keeps a flag
+# for each page of a 32-bit guest's memory and walks them one by one on each
+# mmap: a start of 32-bit Wine, which reserves most of its 4 GiB, took 50
+# CPU-seconds there and 1.4 s under backports' 10.0 (measured with
+# call_cases.exe). Backports' qemu-user is built static: nothing else comes
+# with it. An apt pin names these packages alone.
+use_backports() {
+  local codename package
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [[ "$codename" == bookworm ]] || return 0
+  local sources=/etc/apt/sources.list.d/tolmiran-backports.sources
+  local pin=/etc/apt/preferences.d/tolmiran-backports
+  if [[ ! -e $sources || ! -e $pin ]]; then
+    printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" \
+      "Suites: $codename-backports" "Components: main" \
+      "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$sources"
+    printf '%s\n' "Package: $*" "Pin: release n=$codename-backports" "Pin-Priority: 990" >"$pin"
+  fi
+  for package in "$@"; do
+    # Backports' versions say ~bpo: an older one installed is replaced
+    # (need_packages reads the new source first).
+    [[ "$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null)" == *~bpo* ]] ||
+      need_packages --upgrade "$package"
+  done
+}
+
+if [[ "$purpose" == test ]] && [[ $(id -u) == 0 ]]; then
+  use_backports qemu-user
 fi
 need_packages "${packages[@]}"

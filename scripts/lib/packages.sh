@@ -7,14 +7,16 @@ package_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# need_packages PACKAGE...: installs those of the packages that are not
-# installed, which takes root; fails, naming them, for anyone else. Calls
+# need_packages [--upgrade] PACKAGE...: installs those of the packages that
+# are not installed (with --upgrade, all of them, at the version apt
+# prefers), which takes root; fails, naming them, for anyone else. Calls
 # made at once (the interpreters' builds beside scripts/setup.sh) take
 # turns, each installing while no other does.
 need_packages() {
-  local package missing=()
+  local package missing=() upgrade=""
+  [[ "${1:-}" != --upgrade ]] || { upgrade=yes; shift; }
   for package in "$@"; do
-    package_installed "$package" || missing+=("$package")
+    [[ -z $upgrade ]] && package_installed "$package" || missing+=("$package")
   done
   (( ${#missing[@]} > 0 )) || return 0
   if [[ $(id -u) != 0 ]]; then
