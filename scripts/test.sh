@@ -65,7 +65,12 @@ for i in "${!install_pids[@]}"; do
 done
 trap - EXIT
 step build;             scripts/build.sh
-step suite;             run_ctest suite build build/suite.log native
+step suite
+# Each interpreter's version is checked here, once for the steps that
+# follow, rather than by each run of a program.
+TOLMIRAN_VERSION_CHECKED=$(versions_checked build)
+export TOLMIRAN_VERSION_CHECKED
+run_ctest suite build build/suite.log native
 step build matrix;      scripts/build_matrix.sh
 step release, twice;    scripts/release_check.sh
 

@@ -111,6 +111,19 @@ check_version() {
   return 1
 }
 
+# versions_checked RUNS: checks the version of each of installed_interpreters
+# RUNS once, and prints their names for $TOLMIRAN_VERSION_CHECKED, so that
+# the runs that follow start each program's interpreter once, not twice
+# (tests/rexx/rexx.sh). Fails on the first version that is not the table's.
+versions_checked() {
+  local name names=()
+  for name in $(installed_interpreters "$1"); do
+    TOLMIRAN_INTERPRETER=$name "$interpreters_top/tests/rexx/rexx.sh" --check-version || return 1
+    names+=("$name")
+  done
+  echo "${names[*]}"
+}
+
 # rexx_tests INTERPRETER BUILD_DIR LOG [CTEST_ARGUMENT...]
 #   checks the interpreter's version once (tests/rexx/rexx.sh
 #   --check-version), then runs BUILD_DIR's tests under it as run_ctest
