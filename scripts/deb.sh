@@ -31,7 +31,7 @@ source_tree_tar | tar -xf - -C "$tree"
 
 # For this machine the source package too (the .dsc and the tarball
 # beside it), which lintian checks with the binary one.
-build=(dpkg-buildpackage -us -uc)
+build=(dpkg-buildpackage -us -uc -Jauto)
 if [[ "$arch" != "$native" ]]; then
   build+=(-b -a "$arch" -d -Pcross,nocheck)
   # The target's libc6 need not be installed, nor installable: its version
