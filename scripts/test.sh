@@ -17,22 +17,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 source scripts/lib/test_runner.sh
-# step NAME: a step begins; its start is kept for the table of steps' times
-# printed at the end.
-step_names=() step_starts=()
+# step NAME: a step begins; its start and the CPU-seconds used so far are
+# kept for the table of steps printed at the end.
+step_names=() step_starts=() step_cpu=()
 step() {
-  step_names+=("$*") step_starts+=("$((SECONDS - started))")
+  step_names+=("$*") step_starts+=("$((SECONDS - started))") step_cpu+=("$(cpu_seconds)")
   echo; echo "#### $* (${step_starts[-1]} s)"
 }
-step_times() {  # the table: each step's seconds, to the next step's start
+cpu_seconds() {  # the user and system CPU-seconds of this script's children that have ended
+  local stat fields
+  stat=$(<"/proc/$$/stat")
+  read -ra fields <<<"${stat##*) }"  # the fields after the command's name, from the state on
+  echo $(( (fields[13] + fields[14]) / $(getconf CLK_TCK) ))  # cutime and cstime
+}
+step_times() {  # the table: each step's seconds and CPU-seconds, to the next step's start
   local i
-  echo; echo "| Step | Seconds |"; echo "|---|---:|"
+  echo; echo "| Step | Seconds | CPU-seconds |"; echo "|---|---:|---:|"
   for i in "${!step_names[@]}"; do
     (( i + 1 < ${#step_names[@]} )) || break
-    echo "| ${step_names[i]} | $((step_starts[i + 1] - step_starts[i])) |"
+    echo "| ${step_names[i]} | $((step_starts[i + 1] - step_starts[i])) |" \
+         "$((step_cpu[i + 1] - step_cpu[i])) |"
   done
-  echo "| Windows, beside the steps from sanitizers | $windows_seconds |"
-  echo "| all | ${step_starts[-1]} |"
+  echo "| Windows, beside the steps from sanitizers | $windows_seconds | |"
+  echo "| all | ${step_starts[-1]} | ${step_cpu[-1]} |"
+  echo "(a step's CPU-seconds are those of its processes that ended in it: the" \
+       "Windows check's fall to the Windows report, which waits for it)"
 }
 source tests/rexx/interpreters.sh
 
