@@ -56,8 +56,7 @@ if [[ -n "$wine32" ]] && ! "$wine32" --version >/dev/null 2>&1; then
       >/proc/sys/fs/binfmt_misc/register
     registered_i386=yes
   fi
-  echo "32-bit Linux programs run through qemu-i386 (slow: a minute a Wine start)"
-  i386_emulated=yes
+  echo "32-bit Linux programs run through qemu-i386"
 fi
 
 check_exports() {  # check_exports ARCH
@@ -161,14 +160,6 @@ for arch in $targets; do
   cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch/"
   cp "$regina_folder"/regina.{exe,dll} "$TOLMIRAN_WINE_STAGE/$arch-bare/"
   cp "build-windows-$arch/TOLMIRAN.DLL" "$TOLMIRAN_WINE_STAGE/$arch/"
-  # Through qemu-i386 each start of 32-bit Wine takes about a minute: there
-  # 32-bit Regina runs the call table alone, the answers every host reads,
-  # once, with the DLL the installer puts in place (check_installer.sh).
-  windows_facts "$arch"
-  if [[ "$windows_bits" == 32 ]] && [[ -n "${i386_emulated:-}" ]]; then
-    echo "== Regina for Windows ($arch) under Wine through qemu-i386: the call table with the installed DLL, below"
-    continue
-  fi
   echo "== Regina for Windows ($arch) under Wine: the suite's REXX tests"
   # One at a time: each run ends the prefix's Wine server as it ends
   # (tests/rexx/hosts/wine.sh), and with it any other run of the prefix.
