@@ -170,8 +170,8 @@ TEST(AnswerCallResultBuffer, WritesNoMoreThanTheResultArrivesWith) {
 // A double-byte character on the last two bytes a result can hold, and one
 // and two bytes further, into the interpreter's buffer and into a larger one.
 TEST(AnswerCallResultBuffer, DoubleByteCharacterAtTheLastBytes) {
-  constexpr LeadByteRanges shift_jis{{0x81, 0x9F, 0xE0, 0xFC}};
-  const LeadByteSet set = lead_byte_set(&shift_jis);
+  constexpr LeadByteRanges shift_jis_ranges{{0x81, 0x9F, 0xE0, 0xFC}};
+  const LeadByteSet set = lead_byte_set(&shift_jis_ranges);
   const std::string fits = std::string(253, 'z') + "\x83\x40";
   for (const unsigned long length : {result_capacity, result_capacity + 16}) {
     EXPECT_EQ(Call({"12/25/95", fits}, now, length, &set).text(), fits) << length;

@@ -13,12 +13,12 @@ constexpr time_value today = 1797433200;
 
 // The clock is a plain function: this one answers the time value last given
 // to read_at.
-time_value clock_value = today;
-time_value fixed_clock() { return clock_value; }
+time_value reading_clock_value = today;
+time_value reading_clock() { return reading_clock_value; }
 
 time_value read_at(const char* text, std::size_t length, time_value now) {
-  clock_value = now;
-  return read_date_text(text, length, fixed_clock);
+  reading_clock_value = now;
+  return read_date_text(text, length, reading_clock);
 }
 
 struct TextCase {
