@@ -3,12 +3,13 @@
 # its script, builds and runs every test: the suite under Debian's regina,
 # and the Regina and ooRexx built from source; the build in every
 # configuration with warnings as errors, the module for musl among them,
-# whose REXX tests run through Regina built on musl; the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and the concurrency test under ThreadSanitizer;
-# a bounded run of each fuzz target; Linux on every other CPU of
-# scripts/lib/cpus.tsv under qemu, with each CPU's Debian package and, where RPM
-# systems ship for it, its RPM; (as root) the module installed the two ways
-# a user would; the RPM with its rpmlint check; and, beside those, the
+# whose REXX tests run through Regina built on musl; (as root) the module
+# installed the two ways a user would; the RPM with its rpmlint check; a
+# bounded run of each fuzz target; the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer and the concurrency test under
+# ThreadSanitizer; Linux on every other CPU of scripts/lib/cpus.tsv under
+# qemu, with each CPU's Debian package and, where RPM systems ship for it,
+# its RPM; and, beside those, the
 # Windows DLLs under Wine with every REXX test through Regina for Windows,
 # the Windows zip and installer. Every file of a release is built on the
 # way by the scripts scripts/release.sh calls; the source and musl tarballs,
@@ -24,9 +25,10 @@ step() {
   step_names+=("$*") step_starts+=("$((SECONDS - started))") step_cpu+=("$(cpu_seconds)")
   echo; echo "#### $* (${step_starts[-1]} s)"
 }
-cpu_seconds() {  # the user and system CPU-seconds of this script's children that have ended
+cpu_seconds() {  # cpu_seconds [PID]: the user and system CPU-seconds of the children
+                 # of this script (or of PID) that have ended
   local stat fields
-  stat=$(<"/proc/$$/stat")
+  stat=$(<"/proc/${1:-$$}/stat")
   read -ra fields <<<"${stat##*) }"  # the fields after the command's name, from the state on
   echo $(( (fields[13] + fields[14]) / $(getconf CLK_TCK) ))  # cutime and cstime
 }
@@ -38,10 +40,10 @@ step_times() {  # the table: each step's seconds and CPU-seconds, to the next st
     echo "| ${step_names[i]} | $((step_starts[i + 1] - step_starts[i])) |" \
          "$((step_cpu[i + 1] - step_cpu[i])) |"
   done
-  echo "| Windows, beside the steps from sanitizers | $windows_seconds | |"
+  echo "| Windows, beside the steps from install | $windows_seconds | $windows_cpu |"
   echo "| all | ${step_starts[-1]} | ${step_cpu[-1]} |"
-  echo "(a step's CPU-seconds are those of its processes that ended in it: the" \
-       "Windows check's fall to the Windows report, which waits for it)"
+  echo "(a step's CPU-seconds are those of its processes that ended in it, the" \
+       "Windows check's among them if it ended then)"
 }
 source tests/rexx/interpreters.sh
 
@@ -85,7 +87,10 @@ step release, twice;    scripts/release_check.sh
 
 # The Windows check runs one Wine program at a time, mostly on one core: it
 # goes on beside the steps that follow (none of which runs a test in build/),
-# in a process group of its own, and its report is printed after them.
+# in a process group of its own, and its report is printed after them. The
+# steps that leave a core idle come first, while it runs: the install
+# check waits on apt and dpkg, and each fuzz target runs on one core; the
+# other CPUs, two at a time, come last.
 step Windows, beside the next steps
 stop_windows() {  # on a failure below: end the check, whose own trap cleans up
   if [[ -n $windows ]]; then
@@ -105,23 +110,24 @@ set -m
 {
   status=0
   scripts/windows_check.sh || status=$?
-  echo "(the Windows check took $((SECONDS - windows_started)) s)"
+  echo "(the Windows check took $((SECONDS - windows_started)) s, $(cpu_seconds "$BASHPID") CPU-seconds)"
   exit "$status"
 } >"$windows_log" 2>&1 &
 windows=$!
 set +m
 
-step sanitizers;        scripts/sanitize.sh
-step fuzzing;           scripts/fuzz.sh 20
-step other CPUs;        scripts/cross_check.sh
 step install;           scripts/install_check.sh
 step RPM;               scripts/rpm.sh
+step fuzzing;           scripts/fuzz.sh 20
+step sanitizers;        scripts/sanitize.sh
+step other CPUs;        scripts/cross_check.sh
 step Windows report
 windows_status=0
 wait "$windows" || windows_status=$?
 trap - EXIT
 cat "$windows_log"
-windows_seconds=$(sed -n 's/^(the Windows check took \([0-9]*\) s)$/\1/p' "$windows_log")
+read -r windows_seconds windows_cpu < <(sed -n \
+  's/^(the Windows check took \([0-9]*\) s, \([0-9]*\) CPU-seconds)$/\1 \2/p' "$windows_log")
 rm -f "$windows_log"
 [[ $windows_status == 0 ]] || { echo "FAIL: the Windows check ($windows_status)" >&2; exit 1; }
 step done;              step_times; echo "all checks passed"
