@@ -1,12 +1,10 @@
 # Sourced by the scripts that need the facts of a CPU: reads
 # scripts/lib/cpus.tsv.
-source "$(dirname "${BASH_SOURCE[0]}")/table.sh" || return 1
-cpus_table=$(dirname "${BASH_SOURCE[0]}")/cpus.tsv
-# A missing or empty table stops whatever sources this, rather than
-# leaving its loops over the CPUs to run nothing.
-table_rows "$cpus_table" debian >/dev/null || return 1
-[[ -n "$(table_rows "$cpus_table" debian)" ]] ||
-  { echo "FAIL: $cpus_table names no CPU" >&2; return 1; }
+# The libraries find each other by the path they were sourced by, without
+# starting a program: every REXX program a test runs sources them.
+source "${BASH_SOURCE[0]%/*}/table.sh" || return 1
+cpus_table=${BASH_SOURCE[0]%/*}/cpus.tsv
+table_check "$cpus_table" debian CPU || return 1
 
 # cpu_facts DEBIAN_ARCH: sets cpu_multiarch, cpu_triple, cpu_qemu, cpu_rpm
 # and cpu_regina from that CPU's row; fails for a CPU the table does not

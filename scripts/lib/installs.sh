@@ -2,9 +2,9 @@
 # (scripts/build_regina.sh, scripts/build_oorexx.sh) and by what runs them
 # (tests/rexx/interpreters.sh): reads scripts/lib/installs.tsv, setting for
 # each of its rows NAME_version, NAME_date, NAME_sha256 and NAME_prefix.
-source "$(dirname "${BASH_SOURCE[0]}")/table.sh" || return 1
-source "$(dirname "${BASH_SOURCE[0]}")/windows.sh" || return 1
-installs_table=$(dirname "${BASH_SOURCE[0]}")/installs.tsv
+source "${BASH_SOURCE[0]%/*}/table.sh" || return 1
+source "${BASH_SOURCE[0]%/*}/windows.sh" || return 1
+installs_table=${BASH_SOURCE[0]%/*}/installs.tsv
 installs_rows=$(table_rows "$installs_table" name version date sha256 prefix) || return 1
 [[ -n "$installs_rows" ]] ||
   { echo "FAIL: $installs_table names no interpreter to install" >&2; return 1; }

@@ -6,6 +6,15 @@
 # naming the file and the line, and gives no row. cmake/table.cmake is the
 # same reader for CMake.
 
+# table_check FILE COLUMN WHAT: fails, saying so, where FILE cannot be read
+# or has no row (WHAT names what a row holds), so that whatever sources a
+# reader of the table stops rather than loops over nothing.
+table_check() {
+  local rows
+  rows=$(table_rows "$1" "$2") || return 1
+  [[ -n "$rows" ]] || { echo "FAIL: $1 names no $3" >&2; return 1; }
+}
+
 # table_rows FILE COLUMN...: each row, its fields of those columns in that
 # order, separated by tabs.
 table_rows() {

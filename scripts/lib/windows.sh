@@ -1,12 +1,8 @@
 # Sourced by what builds, packs or runs the Windows DLL: reads
 # scripts/lib/windows.tsv.
-source "$(dirname "${BASH_SOURCE[0]}")/table.sh" || return 1
-windows_table=$(dirname "${BASH_SOURCE[0]}")/windows.tsv
-# A missing or empty table stops whatever sources this, rather than
-# leaving its loops over the targets to run nothing.
-table_rows "$windows_table" arch >/dev/null || return 1
-[[ -n "$(table_rows "$windows_table" arch)" ]] ||
-  { echo "FAIL: $windows_table names no Windows target" >&2; return 1; }
+source "${BASH_SOURCE[0]%/*}/table.sh" || return 1
+windows_table=${BASH_SOURCE[0]%/*}/windows.tsv
+table_check "$windows_table" arch "Windows target" || return 1
 
 # Wine's server, which every loader of the table starts and shares within a
 # prefix: the checks end it and wait for it through this.

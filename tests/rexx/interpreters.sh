@@ -2,17 +2,12 @@
 # what it installs: reads tests/rexx/interpreters.tsv, beside the hosts
 # (tests/rexx/hosts/) its rows name. Debian's regina is the one the tests
 # run under when none is named.
-interpreters_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+interpreters_top=$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)
 source "$interpreters_top/scripts/lib/cpus.sh" || return 1
-source "$interpreters_top/scripts/lib/windows.sh" || return 1
-source "$interpreters_top/scripts/lib/installs.sh" || return 1
+source "$interpreters_top/scripts/lib/installs.sh" || return 1  # and windows.sh
 source "$interpreters_top/scripts/lib/test_runner.sh" || return 1
 interpreters_table=$interpreters_top/tests/rexx/interpreters.tsv
-# A missing or empty table stops whatever sources this, rather than
-# leaving the interpreters' steps to run nothing.
-table_rows "$interpreters_table" name >/dev/null || return 1
-[[ -n "$(table_rows "$interpreters_table" name)" ]] ||
-  { echo "FAIL: $interpreters_table names no interpreter" >&2; return 1; }
+table_check "$interpreters_table" name interpreter || return 1
 
 # interpreter_names [RUNS]: every interpreter of the table (the "-*" rows
 # once for each target or CPU), or those whose runs column holds RUNS.
