@@ -9,13 +9,17 @@
 #   it exits; until then it is a zombie, which holds no socket, lock or
 #   registration and is counted as stopped.
 stop_rxapi() {
-  local pid
+  local pid entry environ i
   for pid in $(pgrep -x rxapi); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1"; then
-      kill "$pid" 2>/dev/null || continue
-      for _ in $(seq 500); do rxapi_running "$pid" || break; sleep 0.01; done
+    # Read by the shell itself: a test stops a daemon after each ooRexx run.
+    { mapfile -d '' environ <"/proc/$pid/environ"; } 2>/dev/null || continue
+    for entry in "${environ[@]}"; do
+      [[ "$entry" == "XDG_RUNTIME_DIR=$1" ]] || continue
+      kill "$pid" 2>/dev/null || break
+      for ((i = 0; i < 500; i++)); do rxapi_running "$pid" || break; sleep 0.01; done
       kill -9 "$pid" 2>/dev/null || true
-    fi
+      break
+    done
   done
   return 0
 }
@@ -23,7 +27,7 @@ stop_rxapi() {
 # rxapi_running PID: the process exists and has not exited (a zombie has).
 rxapi_running() {
   local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
   stat=${stat##*) }  # the fields after the command's name
   [[ "${stat%% *}" != Z ]]
 }
