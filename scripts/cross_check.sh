@@ -8,8 +8,10 @@
 # those of this machine's build. Then builds that CPU's Debian package
 # (scripts/deb.sh ARCH) and has its Regina find the module where the package
 # puts it, in a root of that CPU's own packages, and where RPM systems ship
-# for the CPU, its RPM (scripts/rpm.sh RPM_ARCH). Two CPUs are checked at a
-# time; each one's report is printed whole when it is done.
+# for the CPU, its RPM (scripts/rpm.sh RPM_ARCH). As many CPUs are checked
+# at a time as the machine has cores, and one more (each check has
+# stretches on one core: lintian, rpmlint, packing); each one's report is
+# printed whole when it is done.
 # usage: cross_check.sh [ARCH...]   (Debian architectures; default: every
 #                                    one of scripts/lib/cpus.tsv but this machine's)
 #        cross_check.sh --cpu ARCH   (one CPU's check alone, as the above runs it)
@@ -141,7 +143,7 @@ cpu_done() {  # cpu_done MAX: waits until at most MAX checks run, noting each th
 }
 for arch in "${arches[@]}"; do
   mkdir -p "$TOLMIRAN_CROSS/$arch"
-  cpu_done 1  # two at a time
+  cpu_done "$(nproc)"  # one more than the cores
   job_start bash -c 'exec bash scripts/cross_check.sh --cpu "$1" >"$2" 2>&1' \
     check_cpu "$arch" "$TOLMIRAN_CROSS/$arch.report"
   arch_of[${job_pids[-1]}]=$arch

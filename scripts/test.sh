@@ -90,7 +90,7 @@ step release, twice;    scripts/release_check.sh
 # in a process group of its own, and its report is printed after them. The
 # steps that leave a core idle come first, while it runs: the install
 # check waits on apt and dpkg, and each fuzz target runs on one core; the
-# other CPUs, two at a time, come last.
+# other CPUs, which keep every core busy, come last.
 step Windows, beside the next steps
 stop_windows() {  # on a failure below: end the check, whose own trap cleans up
   if [[ -n $windows ]]; then
