@@ -164,7 +164,7 @@ for arch in $targets; do
   # One at a time: each run ends the prefix's Wine server as it ends
   # (tests/rexx/hosts/wine.sh), and with it any other run of the prefix.
   TOLMIRAN_TEST_JOBS=1 \
-    rexx_tests "wine-$arch" "$linux_build" "$work/regina-$arch.log" "${rexx_suite_filter[@]}"
+    rexx_tests "wine-$arch" "$linux_build" "build-windows-$arch/rexx.log" "${rexx_suite_filter[@]}"
   checked+=("wine-$arch")
 done
 # The runs below need not check those versions again.
