@@ -79,8 +79,10 @@ use_backports() {
   fi
   for package in "$@"; do
     # Backports' versions say ~bpo: an older one installed is replaced
-    # (need_packages reads the new source first).
-    [[ "$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null)" == *~bpo* ]] ||
+    # (need_packages reads the new source first); one not installed comes
+    # with the others, from backports through the pin.
+    ! package_installed "$package" ||
+      [[ "$(dpkg-query -W -f='${Version}' "$package")" == *~bpo* ]] ||
       need_packages --upgrade "$package"
   done
 }
