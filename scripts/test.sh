@@ -108,9 +108,9 @@ windows_log=$(mktemp)
 windows_started=$SECONDS
 set -m
 {
-  status=0
+  status=0 check_shell=$BASHPID
   scripts/windows_check.sh || status=$?
-  echo "(the Windows check took $((SECONDS - windows_started)) s, $(cpu_seconds "$BASHPID") CPU-seconds)"
+  echo "(the Windows check took $((SECONDS - windows_started)) s, $(cpu_seconds "$check_shell") CPU-seconds)"
   exit "$status"
 } >"$windows_log" 2>&1 &
 windows=$!
