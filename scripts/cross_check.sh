@@ -90,7 +90,7 @@ check_cpu() {  # check_cpu ARCH: prints its report; fails on any failure
   package=$(bash scripts/deb.sh "$arch") || { echo "FAIL: $arch's Debian package" >&2; return 1; }
   echo "package: $(basename "$package"), $(dpkg-deb -f "$package" Depends)"
   rm -rf "$installed"
-  for deb in "$package" "$(dirname "$package")"/libc6_*.deb "$dir"/debs/regina-rexx_*.deb \
+  for deb in "$package" "$dir"/debs/libc6_*.deb "$dir"/debs/regina-rexx_*.deb \
       "$dir"/debs/libregina3_*.deb; do
     dpkg-deb -x "$deb" "$installed"
   done
@@ -133,6 +133,8 @@ arches=("$@")
 # An unknown CPU stops the check here, before any check starts.
 for arch in "${arches[@]}"; do cpu_facts "$arch"; done
 "$host_build/call_cases" --check "$calls" >"$TOLMIRAN_CROSS/host_answers"
+# Every CPU's packages at once, before the checks start.
+cpu_packages "${arches[@]}"
 # Each CPU's check is waited for by its pid, with its status; if this script
 # stops, the EXIT trap ends the checks still running.
 source scripts/lib/jobs.sh

@@ -37,8 +37,8 @@ if [[ "$arch" != "$native" ]]; then
   # The target's libc6 need not be installed, nor installable: its version
   # can lag the build machine's, which multiarch does not allow. Unpacked,
   # it tells dpkg-shlibdeps the dependency its symbols call for.
-  (cd "$out" && apt-get download -q=2 "libc6:$arch" 2>/dev/null)
-  dpkg-deb -R "$out"/libc6_*_"$arch".deb "$out/libc6"
+  cpu_packages "$arch"
+  dpkg-deb -R "${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch"/debs/libc6_*_"$arch".deb "$out/libc6"
   export TOLMIRAN_LIBC6_ROOT=$out/libc6
 fi
 (cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||

@@ -47,22 +47,44 @@ rpm_top() {
   if [[ "$1" == "$(cpu_native_rpm)" ]]; then echo build-rpm; else echo "build-rpm-$1"; fi
 }
 
-# cpu_packages ARCH: the CPU's own Regina, libfaketime and GoogleTest from
-# Debian, unpacked into build-cross/ARCH/root (or $TOLMIRAN_CROSS/ARCH/root),
+# cpu_packages ARCH...: each CPU's own Regina, libfaketime and GoogleTest
+# from Debian, unpacked into build-cross/ARCH/root (or $TOLMIRAN_CROSS/ARCH/root),
 # where tests/rexx/hosts/qemu.sh runs that Regina and the cross build finds
-# GoogleTest (cpu_gtest_dir). Fetched once.
+# GoogleTest (cpu_gtest_dir), and its libc6 beside them in build-cross/ARCH/debs
+# (for scripts/deb.sh). Fetched once, by one apt-get for all the CPUs not
+# fetched yet: apt reads every package list at each start (8 CPU-seconds
+# where its cache is turned off, as in Debian's container images).
 cpu_packages() {
-  cpu_facts "$1"
-  local dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$1
-  [[ -x "$dir/root/usr/bin/regina" ]] && [[ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ]] &&
-    [[ -d "$(cpu_gtest_dir "$1")" ]] && return 0
-  rm -rf "$dir/debs" "$dir/root"
-  mkdir -p "$dir/debs"
-  (cd "$dir/debs" && apt-get download -q=2 "regina-rexx:$1" "libregina3:$1" "libfaketime:$1" \
-     "libgtest-dev:$1") \
-    >"$dir/download.log" 2>&1 || { cat "$dir/download.log" >&2; echo "FAIL: fetching $1's packages" >&2; return 1; }
-  local deb
-  for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
+  local arch dir deb wanted=() missing=()
+  for arch in "$@"; do
+    cpu_facts "$arch"
+    dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch
+    [[ -x "$dir/root/usr/bin/regina" ]] && [[ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ]] &&
+      [[ -d "$(cpu_gtest_dir "$arch")" ]] && [[ -n "$(ls "$dir"/debs/libc6_*.deb 2>/dev/null)" ]] &&
+      continue
+    missing+=("$arch")
+    wanted+=("regina-rexx:$arch" "libregina3:$arch" "libfaketime:$arch" "libgtest-dev:$arch"
+             "libc6:$arch")
+  done
+  (( ${#missing[@]} > 0 )) || return 0
+  local fetched
+  fetched=$(mktemp -d)
+  if ! (cd "$fetched" && apt-get download -q=2 "${wanted[@]}") >"$fetched/download.log" 2>&1; then
+    cat "$fetched/download.log" >&2
+    rm -rf "$fetched"
+    echo "FAIL: fetching the packages of ${missing[*]}" >&2
+    return 1
+  fi
+  for arch in "${missing[@]}"; do
+    dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch
+    rm -rf "$dir/debs" "$dir/root"
+    mkdir -p "$dir/debs"
+    mv "$fetched"/*_"$arch".deb "$dir/debs/"
+    for deb in "$dir"/debs/*.deb; do
+      [[ "$deb" == */libc6_* ]] || dpkg-deb -x "$deb" "$dir/root"
+    done
+  done
+  rm -rf "$fetched"
 }
 
 # cpu_gtest_dir ARCH: the folder of GoogleTest's CMake package for that CPU,
