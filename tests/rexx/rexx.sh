@@ -14,7 +14,7 @@ source "$here/interpreters.sh"
 interpreter "${TOLMIRAN_INTERPRETER:-regina}" ||
   { echo "FAIL: interpreter ${TOLMIRAN_INTERPRETER:-} is not installed" >&2; exit 1; }
 [[ ${1:-} != --check-version ]] || { check_version; exit; }
-if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [ -n "$rexx_fixed_clock" ]; then
+if [[ "${LD_PRELOAD:-}" == *faketime* ]] && [[ -n "$rexx_fixed_clock" ]]; then
   echo "skipped: $rexx_fixed_clock"
   exit 77
 fi
