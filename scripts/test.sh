@@ -4,10 +4,10 @@
 # and the Regina and ooRexx built from source; the build in every
 # configuration with warnings as errors, the module for musl among them,
 # whose REXX tests run through Regina built on musl; (as root) the module
-# installed the two ways a user would; the RPM with its rpmlint check; the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer and the
-# concurrency test under ThreadSanitizer, and beside them a bounded run of
-# each fuzz target; Linux on every other CPU of scripts/lib/cpus.tsv under
+# installed the two ways a user would; the RPM with its rpmlint check; a
+# bounded run of each fuzz target; the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer and the concurrency test under
+# ThreadSanitizer; Linux on every other CPU of scripts/lib/cpus.tsv under
 # qemu, with each CPU's Debian package and, where RPM systems ship for it,
 # its RPM; and, beside those, the
 # Windows DLLs under Wine with every REXX test through Regina for Windows,
@@ -89,8 +89,8 @@ step release, twice;    scripts/release_check.sh
 # goes on beside the steps that follow (none of which runs a test in build/),
 # in a process group of its own, and its report is printed after them. The
 # steps that leave a core idle come first, while it runs: the install
-# check waits on apt and dpkg; the other CPUs, which keep every core busy,
-# come last.
+# check waits on apt and dpkg, and each fuzz target runs on one core; the
+# other CPUs, which keep every core busy, come last.
 step Windows, beside the next steps
 stop_windows() {  # on a failure below: end the check, whose own trap cleans up
   if [[ -n $windows ]]; then
@@ -118,20 +118,8 @@ set +m
 
 step install;           scripts/install_check.sh
 step RPM;               scripts/rpm.sh
-# Each fuzz target runs on one core, beside the sanitizer builds, which
-# leave one idle for long stretches (the unit tests' one file, the
-# ThreadSanitizer build's); its report is printed after theirs.
-step sanitizers, fuzzing beside them
-source scripts/lib/jobs.sh
-fuzz_log=
-trap 'jobs_stop; [[ -z $fuzz_log ]] || rm -f "$fuzz_log"; stop_windows' EXIT
-fuzz_log=$(mktemp)
-job_start bash -c 'exec scripts/fuzz.sh 20 >"$1" 2>&1' fuzz "$fuzz_log"
-scripts/sanitize.sh
-job_wait || { cat "$fuzz_log"; echo "FAIL: fuzzing" >&2; exit 1; }
-cat "$fuzz_log"
-rm -f "$fuzz_log"
-trap stop_windows EXIT
+step fuzzing;           scripts/fuzz.sh 20
+step sanitizers;        scripts/sanitize.sh
 step other CPUs;        scripts/cross_check.sh
 step Windows report
 windows_status=0
