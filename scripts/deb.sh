@@ -38,7 +38,7 @@ if [[ "$arch" != "$native" ]]; then
   # can lag the build machine's, which multiarch does not allow. Unpacked,
   # it tells dpkg-shlibdeps the dependency its symbols call for.
   cpu_packages "$arch"
-  dpkg-deb -R "${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch"/debs/libc6_*_"$arch".deb "$out/libc6"
+  dpkg-deb -R "$(cpu_dir "$arch")"/debs/libc6_*_"$arch".deb "$out/libc6"
   export TOLMIRAN_LIBC6_ROOT=$out/libc6
 fi
 (cd "$tree" && "${build[@]}" >"$out/build.log" 2>&1) ||

@@ -48,17 +48,17 @@ rpm_top() {
 }
 
 # cpu_packages ARCH...: each CPU's own Regina, libfaketime and GoogleTest
-# from Debian, unpacked into build-cross/ARCH/root (or $TOLMIRAN_CROSS/ARCH/root),
-# where tests/rexx/hosts/qemu.sh runs that Regina and the cross build finds
-# GoogleTest (cpu_gtest_dir), and its libc6 beside them in build-cross/ARCH/debs
-# (for scripts/deb.sh). Fetched once, by one apt-get for all the CPUs not
-# fetched yet: apt reads every package list at each start (8 CPU-seconds
-# where its cache is turned off, as in Debian's container images).
+# from Debian, unpacked into CPU_DIR/root (cpu_dir ARCH), where
+# tests/rexx/hosts/qemu.sh runs that Regina and the cross build finds
+# GoogleTest (cpu_gtest_dir), and its libc6 beside them in CPU_DIR/debs (for
+# scripts/deb.sh). Fetched once, by one apt-get for all the CPUs not fetched
+# yet: apt reads every package list at each start (8 CPU-seconds where its
+# cache is turned off, as in Debian's container images).
 cpu_packages() {
   local arch dir deb wanted=() missing=()
   for arch in "$@"; do
     cpu_facts "$arch"
-    dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch
+    dir=$(cpu_dir "$arch")
     [[ -x "$dir/root/usr/bin/regina" ]] && [[ -d "$dir/root/usr/lib/$cpu_multiarch/faketime" ]] &&
       [[ -d "$(cpu_gtest_dir "$arch")" ]] && [[ -n "$(ls "$dir"/debs/libc6_*.deb 2>/dev/null)" ]] &&
       continue
@@ -76,7 +76,7 @@ cpu_packages() {
     return 1
   fi
   for arch in "${missing[@]}"; do
-    dir=${TOLMIRAN_CROSS:-$PWD/build-cross}/$arch
+    dir=$(cpu_dir "$arch")
     rm -rf "$dir/debs" "$dir/root"
     mkdir -p "$dir/debs"
     mv "$fetched"/*_"$arch".deb "$dir/debs/"
@@ -90,5 +90,11 @@ cpu_packages() {
 # cpu_gtest_dir ARCH: the folder of GoogleTest's CMake package for that CPU,
 # as cpu_packages unpacks it (cpu_facts ARCH first).
 cpu_gtest_dir() {
-  echo "${TOLMIRAN_CROSS:-$PWD/build-cross}/$1/root/usr/lib/$cpu_multiarch/cmake/GTest"
+  echo "$(cpu_dir "$1")/root/usr/lib/$cpu_multiarch/cmake/GTest"
+}
+
+# cpu_dir ARCH: the folder of that CPU's packages and builds,
+# build-cross/ARCH (or $TOLMIRAN_CROSS/ARCH).
+cpu_dir() {
+  echo "${TOLMIRAN_CROSS:-$PWD/build-cross}/$1"
 }
