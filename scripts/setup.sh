@@ -29,9 +29,11 @@ test_packages=(
   musl-tools                     # the module and Regina on musl
 )
 # Each Windows target's cross compiler and Wine; each other CPU's cross
-# compiler. The architectures whose own Debian packages the tests use: a
-# Wine's (32-bit Wine is i386's), and each other CPU's, whose own Regina
-# runs under qemu.
+# compiler. The architectures whose own Debian packages are installed: a
+# Wine's (32-bit Wine is i386's). Each other CPU's own packages (its Regina,
+# run under qemu) are fetched, not installed, by apt lists of their own
+# (cpu_packages): given to this machine's apt, their architectures would
+# make each of its starts read all their lists.
 foreign_architectures=()
 for arch in $(windows_targets); do
   windows_facts "$arch"
@@ -43,7 +45,6 @@ done
 for arch in $(cpu_list --foreign); do
   cpu_facts "$arch"
   test_packages+=("g++-$cpu_triple")
-  foreign_architectures+=("$arch")
 done
 
 case "$purpose" in

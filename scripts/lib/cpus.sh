@@ -51,9 +51,10 @@ rpm_top() {
 # from Debian, unpacked into CPU_DIR/root (cpu_dir ARCH), where
 # tests/rexx/hosts/qemu.sh runs that Regina and the cross build finds
 # GoogleTest (cpu_gtest_dir), and its libc6 beside them in CPU_DIR/debs (for
-# scripts/deb.sh). Fetched once, by one apt-get for all the CPUs not fetched
-# yet: apt reads every package list at each start (8 CPU-seconds where its
-# cache is turned off, as in Debian's container images).
+# scripts/deb.sh). Fetched once, for all the CPUs not fetched yet, by
+# cpu_apt: an apt start reads every package list it has (8 CPU-seconds for
+# nine architectures where its cache is turned off, as in Debian's container
+# images).
 cpu_packages() {
   local arch dir deb wanted=() missing=()
   for arch in "$@"; do
@@ -67,9 +68,12 @@ cpu_packages() {
              "libc6:$arch")
   done
   (( ${#missing[@]} > 0 )) || return 0
-  local fetched
+  local fetched top
   fetched=$(mktemp -d)
-  if ! (cd "$fetched" && apt-get download -q=2 "${wanted[@]}") >"$fetched/download.log" 2>&1; then
+  top=$(cpu_top)  # apt-get download writes where it runs: in $fetched
+  if ! { cpu_apt "${missing[@]}" -- update -q=2 &&
+         (cd "$fetched" && TOLMIRAN_CROSS=$top cpu_apt "${missing[@]}" -- download -q=2 "${wanted[@]}"); } \
+       >"$fetched/download.log" 2>&1; then
     cat "$fetched/download.log" >&2
     rm -rf "$fetched"
     echo "FAIL: fetching the packages of ${missing[*]}" >&2
@@ -87,14 +91,39 @@ cpu_packages() {
   rm -rf "$fetched"
 }
 
+# cpu_apt ARCH... -- APT_GET_ARGUMENT...: apt-get with package lists of its
+# own, for these CPUs alone, in CPU_TOP/apt (cpu_top),
+# from this machine's sources, as anyone may run it. This machine's apt is
+# not given their architectures: each of its starts would read all their
+# lists (`apt-get -s install hello`: 23 s with nine architectures, 4.2 s
+# with two). apt fetches the lists of its own architecture beside those
+# named: the first CPU stands for it, so that none of this machine's are
+# fetched.
+cpu_apt() {
+  local arches=() top
+  top=$(cpu_top)/apt
+  while [[ "$1" != -- ]]; do arches+=("$1"); shift; done
+  shift
+  mkdir -p "$top/lists/partial" "$top/cache/archives/partial"
+  apt-get -o Dir::State="$top" -o Dir::State::Lists="$top/lists" \
+    -o Dir::State::status=/dev/null -o Dir::Cache="$top/cache" \
+    -o APT::Architecture="${arches[0]}" -o APT::Architectures="$(IFS=,; echo "${arches[*]}")" \
+    "$@"
+}
+
 # cpu_gtest_dir ARCH: the folder of GoogleTest's CMake package for that CPU,
 # as cpu_packages unpacks it (cpu_facts ARCH first).
 cpu_gtest_dir() {
   echo "$(cpu_dir "$1")/root/usr/lib/$cpu_multiarch/cmake/GTest"
 }
 
-# cpu_dir ARCH: the folder of that CPU's packages and builds,
-# build-cross/ARCH (or $TOLMIRAN_CROSS/ARCH).
+# cpu_dir ARCH: the folder of that CPU's packages and builds, in cpu_top.
 cpu_dir() {
-  echo "${TOLMIRAN_CROSS:-$PWD/build-cross}/$1"
+  echo "$(cpu_top)/$1"
+}
+
+# cpu_top: the folder of the other CPUs' packages and builds, build-cross
+# (or $TOLMIRAN_CROSS).
+cpu_top() {
+  echo "${TOLMIRAN_CROSS:-$PWD/build-cross}"
 }
