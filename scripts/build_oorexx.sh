@@ -2,7 +2,9 @@
 # Builds Open Object Rexx from the source kept beside the project and installs
 # it under its own prefix, never /usr or /usr/local, so that Regina's `rexx`
 # stays the one on PATH. An install of the same version is reused.
-# Its build needs ncurses' headers, installed first where missing.
+# What its build needs (a compiler, CMake, ncurses' headers) is installed
+# first where missing: it may start on a machine that has none, beside
+# scripts/setup.sh.
 # usage: build_oorexx.sh    prints the prefix's rexx when done
 # The version, the archive's checksum and the prefix ($OOREXX_PREFIX sets
 # another) are the row of scripts/lib/installs.tsv.
@@ -23,7 +25,7 @@ installed_version() {
 }
 
 if ! installed_version; then
-  need_packages libncurses-dev
+  need_packages g++ cmake make libncurses-dev
   [[ -n "$source_archive" ]] || { echo "FAIL: no ooRexx $version source in ../shared/vendor" >&2; exit 1; }
   echo "$sha256  $source_archive" | sha256sum -c --quiet ||
     { echo "FAIL: $source_archive: sha256 differs" >&2; exit 1; }

@@ -11,7 +11,8 @@
 # The Windows builds are cross-built with MinGW-w64 from the file list of
 # Regina's own Windows makefile, linked so that only Windows system DLLs
 # are needed. A build of the same source is reused. Each build installs
-# the compiler it needs where missing.
+# the compiler and tools it needs where missing (it may start on a machine
+# that has none, beside scripts/setup.sh).
 # usage: build_regina.sh [TARGET...]   (default: all of them); prints the prefix
 # The version, its date, the archive's checksum, the prefix ($REGINA_PREFIX
 # sets another) and the targets are the row of scripts/lib/installs.tsv;
@@ -42,12 +43,13 @@ source_tree() {  # source_tree: unpacks the checked source once into $work
 
 build_linux() {  # build_linux [musl]
   source_tree
-  local dir=$work/linux${1:+-$1} to settings=()
+  local dir=$work/linux${1:+-$1} to settings=() packages=(gcc make)
   to=$(install_folder regina "linux${1:+-$1}") || exit 1
   if [[ "${1:-}" == musl ]]; then
-    need_packages musl-tools
+    packages+=(musl-tools)
     settings=(CC=musl-gcc)
   fi
+  need_packages "${packages[@]}"
   cp -r "$work/src" "$dir"
   (cd "$dir" &&
     ./configure --prefix="$to" "${settings[@]}" LDFLAGS="-Wl,-rpath,$to/lib" >configure.log 2>&1 &&

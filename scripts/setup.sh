@@ -15,7 +15,7 @@ run_packages=(
   regina-rexx libregina3-dev     # the interpreter and its rexxsaa.h
 )
 test_packages=(
-  binutils                       # nm and objdump for the export checks
+  binutils file                  # nm and objdump for the export checks, file for the cross builds
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
   libfaketime                    # the clock at chosen instants
   locales                        # a Shift_JIS locale for the code-page test
