@@ -2,6 +2,8 @@
 # Installs what TOLMIRAN needs on Debian (as root), for one purpose:
 #   setup.sh run     building the module and running a REXX program with it
 #   setup.sh bench   that, Google Benchmark and valgrind, for scripts/bench.sh
+#   setup.sh suite   building with the tests and running the suite: the test
+#                    command's first steps, while it installs the rest
 #   setup.sh test    everything the test command uses (the default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,14 +16,17 @@ run_packages=(
   g++ cmake make                 # compiler and build
   regina-rexx libregina3-dev     # the interpreter and its rexxsaa.h
 )
-test_packages=(
-  binutils file                  # nm and objdump for the export checks, file for the cross builds
+suite_packages=(
+  binutils                       # nm and objdump for the export checks
   libgtest-dev libbenchmark-dev  # unit tests and benchmarks
   libfaketime                    # the clock at chosen instants
   locales                        # a Shift_JIS locale for the code-page test
   strace                         # counting system calls
+)
+test_packages=(
+  file                           # the cross builds' type
   clang libclang-rt-dev          # sanitizers, libFuzzer, the clang build
-  dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
+  build-essential dpkg-dev debhelper lintian dpkg-repack  # the Debian package, its check, putting one back
   autopkgtest                    # the package's own test, against it installed
   rpm rpmlint debugedit elfutils cpio     # the RPM, its debuginfo package and its check
   zip unzip nsis                 # the Windows zip and installer
@@ -47,15 +52,22 @@ for arch in $(cpu_list --foreign); do
   test_packages+=("g++-$cpu_triple")
 done
 
+mapfile -t foreign_architectures < <(printf '%s\n' "${foreign_architectures[@]}" | sort -u | grep .)
+
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   bench) packages=("${run_packages[@]}" libbenchmark-dev valgrind) ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [run|bench|test]" >&2; exit 2 ;;
+  # With the suite's packages, the C library of each architecture added:
+  # installed later (with Wine), it would upgrade this machine's own to its
+  # version, which must be the same, while the suite runs.
+  suite) packages=("${run_packages[@]}" "${suite_packages[@]}"
+                   "${foreign_architectures[@]/#/libc6:}") ;;
+  test) packages=("${run_packages[@]}" "${suite_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [run|bench|suite|test]" >&2; exit 2 ;;
 esac
 
-if [[ "$purpose" == test ]] && [[ $(id -u) == 0 ]]; then
-  for arch in $(printf '%s\n' "${foreign_architectures[@]}" | sort -u); do
+if [[ "$purpose" == @(suite|test) ]] && [[ $(id -u) == 0 ]]; then
+  for arch in "${foreign_architectures[@]}"; do
     dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
   done
 fi
@@ -88,7 +100,7 @@ use_backports() {
   done
 }
 
-if [[ "$purpose" == test ]] && [[ $(id -u) == 0 ]]; then
+if [[ "$purpose" == @(suite|test) ]] && [[ $(id -u) == 0 ]]; then
   use_backports qemu-user
 fi
 need_packages "${packages[@]}"

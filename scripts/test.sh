@@ -102,31 +102,44 @@ source tests/rexx/interpreters.sh
 # Each interpreter's install is a build of its own, mostly on one core
 # (Regina's configure): they start at once, beside the packages' install,
 # which keeps one core busy; a build that needs a package installs it in
-# its turn (need_packages). Each runs in a process group of its own, which
-# a failure ends with the others.
+# its turn (need_packages). The packages the build and the suite need come
+# first; the rest install beside the interpreters that the build needs, the
+# build and the suite, until the build matrix, which needs them all. Each
+# runs in a process group of its own, which a failure ends with the others.
 step setup, the interpreters beside it
 installs=() install_pids=()
 stop_installs() {
   local pid
-  for pid in "${install_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  for pid in "${install_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${install_pids[@]}"; do [[ -z $pid ]] || kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for pid in "${install_pids[@]}"; do [[ -z $pid ]] || wait "$pid" 2>/dev/null || true; done
+}
+start_install() {  # start_install SCRIPT [ARGUMENT...]: starts it in a process group of its own
+  installs+=("$*")
+  set -m
+  "$@" >/dev/null &
+  install_pids+=($!)
+  set +m
+}
+installed() {  # installed [INSTALL...]: waits for these installs, or for all the others
+  local i
+  for i in "${!install_pids[@]}"; do
+    [[ -n "${install_pids[i]}" ]] || continue
+    (( $# == 0 )) || printf '%s\n' "$@" | grep -qxF "${installs[i]}" || continue
+    wait "${install_pids[i]}" || { echo "FAIL: ${installs[i]}" >&2; exit 1; }
+    echo "${installs[i]}"
+    install_pids[i]=""
+  done
 }
 trap stop_installs EXIT
-set -m
 while read -r script arguments; do
-  installs+=("scripts/$script $arguments")
   # shellcheck disable=SC2086  # the table's arguments are words
-  "scripts/$script" $arguments >/dev/null &
-  install_pids+=($!)
+  start_install "scripts/$script" $arguments
 done < <(interpreter_installs)
-set +m
-scripts/setup.sh test
-step interpreters
-for i in "${!install_pids[@]}"; do
-  wait "${install_pids[i]}" || { echo "FAIL: ${installs[i]}" >&2; exit 1; }
-  echo "${installs[i]}"
-done
-trap - EXIT
+scripts/setup.sh suite
+start_install scripts/setup.sh test
+step interpreters the build needs
+mapfile -t build_installs < <(interpreter_installs build | sed 's|^|scripts/|; s/ *$//')
+installed "${build_installs[@]}"
 step build;             scripts/build.sh
 step suite
 # Each interpreter's version is checked here, once for the steps that
@@ -134,6 +147,9 @@ step suite
 TOLMIRAN_VERSION_CHECKED=$(versions_checked build)
 export TOLMIRAN_VERSION_CHECKED
 run_ctest suite build build/suite.log native
+step the other packages and interpreters
+installed
+trap - EXIT
 step build matrix;      scripts/build_matrix.sh
 step release, twice;    scripts/release_check.sh
 

@@ -24,12 +24,14 @@ interpreter_names() {
   done <<<"$rows"
 }
 
-# interpreter_installs: the install commands of the table's interpreters,
-# each once, in the table's order.
+# interpreter_installs [RUNS]: the install commands of the table's
+# interpreters (or of those whose runs column holds RUNS), each once, in the
+# table's order.
 interpreter_installs() {
   local install target installs
-  installs=$(table_rows "$interpreters_table" install) || return 1
-  awk '$0 != "-" && !seen[$0]++' <<<"$installs" |
+  installs=$(table_rows "$interpreters_table" install runs) || return 1
+  awk -F'\t' -v runs="${1:-}" '$1 != "-" && (runs == "" || index("," $2 ",", "," runs ",")) &&
+                               !seen[$1]++ { print $1 }' <<<"$installs" |
     while read -r install; do
       if [[ "$install" == *\** ]]; then
         for target in $(windows_targets); do echo "${install//\*/$target}"; done
