@@ -99,13 +99,13 @@ beside_stop() {  # on a failure: ends the checks still running, whose own traps 
 }
 source tests/rexx/interpreters.sh
 
-# Each interpreter's install is a build of its own, mostly on one core
-# (Regina's configure): they start at once, beside the packages' install,
-# which keeps one core busy; a build that needs a package installs it in
-# its turn (need_packages). The packages the build and the suite need come
-# first; the rest install beside the interpreters that the build needs, the
-# build and the suite, until the build matrix, which needs them all. Each
-# runs in a process group of its own, which a failure ends with the others.
+# Each interpreter's install is a build of its own; a build that needs a
+# package installs it in its turn (need_packages). Those the build needs
+# start at once, beside the install of the packages the build and the suite
+# need; the other interpreters and the rest of the packages then install
+# beside them, the build and the suite, at a lower priority (nice), until
+# the build matrix, which needs them all. Each runs in a process group of
+# its own, which a failure ends with the others.
 step setup, the interpreters beside it
 installs=() install_pids=()
 stop_installs() {
@@ -113,10 +113,13 @@ stop_installs() {
   for pid in "${install_pids[@]}"; do [[ -z $pid ]] || kill -TERM -- "-$pid" 2>/dev/null || true; done
   for pid in "${install_pids[@]}"; do [[ -z $pid ]] || wait "$pid" 2>/dev/null || true; done
 }
-start_install() {  # start_install SCRIPT [ARGUMENT...]: starts it in a process group of its own
+start_install() {  # start_install [nice] SCRIPT [ARGUMENT...]: starts it in a process group
+                   # of its own
+  local priority=()
+  [[ "$1" != nice ]] || { priority=(nice -n 10); shift; }
   installs+=("$*")
   set -m
-  "$@" >/dev/null &
+  "${priority[@]}" "$@" >/dev/null &
   install_pids+=($!)
   set +m
 }
@@ -131,15 +134,19 @@ installed() {  # installed [INSTALL...]: waits for these installs, or for all th
   done
 }
 trap stop_installs EXIT
-while read -r script arguments; do
+mapfile -t build_installs < <(interpreter_installs build)
+for install in "${build_installs[@]}"; do
   # shellcheck disable=SC2086  # the table's arguments are words
-  start_install "scripts/$script" $arguments
-done < <(interpreter_installs)
+  start_install scripts/$install
+done
 scripts/setup.sh suite
-start_install scripts/setup.sh test
+while read -r install; do
+  # shellcheck disable=SC2086
+  printf '%s\n' "${build_installs[@]}" | grep -qxF "$install" || start_install nice scripts/$install
+done < <(interpreter_installs)
+start_install nice scripts/setup.sh test
 step interpreters the build needs
-mapfile -t build_installs < <(interpreter_installs build | sed 's|^|scripts/|; s/ *$//')
-installed "${build_installs[@]}"
+installed "${build_installs[@]/#/scripts/}"
 step build;             scripts/build.sh
 step suite
 # Each interpreter's version is checked here, once for the steps that
