@@ -102,9 +102,11 @@ source tests/rexx/interpreters.sh
 # Each interpreter's install is a build of its own; a build that needs a
 # package installs it in its turn (need_packages). Those the build needs
 # start at once, beside the install of the packages the build and the suite
-# need; the other interpreters and the rest of the packages then install
-# beside them, the build and the suite, at a lower priority (nice), until
-# the build matrix, which needs them all. Each runs in a process group of
+# need; the other interpreters and the rest of the packages start once
+# those packages are in, and go on beside the build and the suite until the
+# build matrix, which needs them all. (At a lower priority, the rest of the
+# packages, unpacked mostly on a core, took 200 s longer than the suite on
+# a Debian machine with nothing installed.) Each runs in a process group of
 # its own, which a failure ends with the others.
 step setup, the interpreters beside it
 installs=() install_pids=()
@@ -113,13 +115,10 @@ stop_installs() {
   for pid in "${install_pids[@]}"; do [[ -z $pid ]] || kill -TERM -- "-$pid" 2>/dev/null || true; done
   for pid in "${install_pids[@]}"; do [[ -z $pid ]] || wait "$pid" 2>/dev/null || true; done
 }
-start_install() {  # start_install [nice] SCRIPT [ARGUMENT...]: starts it in a process group
-                   # of its own
-  local priority=()
-  [[ "$1" != nice ]] || { priority=(nice -n 10); shift; }
+start_install() {  # start_install SCRIPT [ARGUMENT...]: starts it in a process group of its own
   installs+=("$*")
   set -m
-  "${priority[@]}" "$@" >/dev/null &
+  "$@" >/dev/null &
   install_pids+=($!)
   set +m
 }
@@ -142,9 +141,9 @@ done
 scripts/setup.sh suite
 while read -r install; do
   # shellcheck disable=SC2086
-  printf '%s\n' "${build_installs[@]}" | grep -qxF "$install" || start_install nice scripts/$install
+  printf '%s\n' "${build_installs[@]}" | grep -qxF "$install" || start_install scripts/$install
 done < <(interpreter_installs)
-start_install nice scripts/setup.sh test
+start_install scripts/setup.sh test
 step interpreters the build needs
 installed "${build_installs[@]/#/scripts/}"
 step build;             scripts/build.sh
