@@ -36,9 +36,9 @@ fuzz_target() {
   cover=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
   echo "$target: $runs runs in $seconds s, $cover, no failure" >"build-fuzz/$target.result"
 }
-# Each target runs on a core of its own, as many at a time as the machine
-# has cores but one (which the test command's Windows check, beside this,
-# takes): one after another on two cores, all at once on four or more.
+# The targets run as many at a time as the cores this may use (nproc)
+# less one, which the test command's Windows check beside this takes, and
+# at least one: one after another on two cores, all at once on four or more.
 # Measured on five cores, the three took 64 s one after another and 22 s
 # at once, each running as many inputs either way. Each is waited for by
 # its pid; a failure ends the others.
